@@ -1,0 +1,36 @@
+# make play     builds the game and starts it; ARGS are handed to it
+# make test     runs every test under the sanitizers, and the release game in a real window
+# make bench    prints each budget beside its measured figure
+# make format   formats the source
+
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+JOBS ?= $(shell nproc)
+
+.PHONY: play test bench format lint release test-packages
+.NOTPARALLEL:
+
+play: release
+	build/release/pellow $(ARGS)
+
+test: test-packages lint release
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize --parallel $(JOBS)
+
+bench: test-packages release
+	cmake --build --preset release --target bench
+
+release:
+	@scripts/install-packages play
+	cmake --preset release
+	cmake --build --preset release
+
+lint:
+	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-includes
+
+format:
+	@clang-format -i $(SOURCES)
+
+test-packages:
+	@scripts/install-packages play test

@@ -1,0 +1,7 @@
+#include "templates/templates.h"
+
+namespace pellow::templates {
+
+void RegisterAll(const TemplateOptions& /*options*/) {}
+
+}  // namespace pellow::templates
