@@ -81,8 +81,9 @@ class [[nodiscard]] Task {
  public:
   struct promise_type : detail::TaskResult<T> {
     promise_type() = default;
-    template <class Self, class... Arguments,
-              class = std::enable_if_t<std::is_convertible_v<Self*, const Lifetime*>>>
+    template <
+        class Self, class... Arguments,
+        class = std::enable_if_t<std::is_convertible_v<std::add_pointer_t<Self>, const Lifetime*>>>
     promise_type(Self& self, Arguments&...) : guard(Owner(self)) {}
 
     struct ResumeCaller : std::suspend_always {
