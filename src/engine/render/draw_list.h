@@ -1,0 +1,94 @@
+// What one frame shows, as plain records: the boundary between the scene and the backend.
+//
+// The passes are drawn in order. A pass is one camera: its clearing, the canvases behind it, its
+// opaque meshes, its blended meshes, its particles, and the canvases in front of it. The overlay
+// canvases come last. A list is good until the scene changes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct CanvasVertex {
+  Vec2 position{0};  ///< Screen pixels from the bottom left.
+  Vec2 uv{0};
+  Vec2 extra{0};  ///< The second channel, for the batch's material.
+  Color32 color{255, 255, 255, 255};
+};
+
+/// A run of triangles that is drawn in one call; they may face either way.
+struct CanvasBatch {
+  TexturePtr texture;        ///< Null for plain colour.
+  MaterialPtr material;      ///< Null for colour times texture.
+  std::optional<Rect> clip;  ///< In screen pixels.
+  uint32_t firstIndex = 0, indexCount = 0;
+};
+
+enum class CanvasPlacement { Overlay, BehindScene, InFrontOfScene };
+
+struct CanvasItem {
+  CanvasPlacement placement = CanvasPlacement::Overlay;
+  /// Whose pass it is part of; without a live camera it is an overlay.
+  const Camera* camera = nullptr;
+  int order = 0;  ///< Ascending within one place; equal ones keep their order.
+  std::vector<CanvasVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<CanvasBatch> batches;
+};
+
+/// One copy of a mesh, with its material's values and its renderer's overrides worked out.
+struct MeshInstance {
+  Mat4 localToWorld{1};
+  Vec4 color{1};  ///< Linear when lit, sRGB when unlit.
+  Vec3 glow{0};   ///< Emission and shine, linear.
+  float metallic = 0, glossiness = 0, dissolve = 0;
+};
+
+/// Copies of one mesh that are drawn in one call.
+struct MeshBatch {
+  MeshPtr mesh;
+  Shading shading = Shading::Lit;
+  TexturePtr texture;
+  float depthOffset = 0;
+  bool dissolves = false;
+  std::vector<MeshInstance> instances;
+};
+
+struct CameraPass {
+  Mat4 view{1}, projection{1};
+  ClearFlags clearFlags = ClearFlags::SolidColor;
+  Color backgroundColor = kBlack;
+  Vec3 toLight = kUp;  ///< In the camera's frame.
+  float greyOut = 0;
+
+  std::vector<CanvasItem> behind;
+  std::vector<MeshBatch> opaque, blended;
+  /// The particles, already projected, and then the canvases.
+  std::vector<CanvasItem> inFront;
+};
+
+struct DrawStats {
+  size_t triangles = 0, drawCalls = 0;
+};
+
+struct DrawList {
+  std::vector<CameraPass> passes;
+  std::vector<CanvasItem> overlays;
+
+  /// What drawing the list takes.
+  DrawStats Stats() const;
+};
+
+/// The world as it is now.
+DrawList BuildDrawList();
+
+}  // namespace engine
