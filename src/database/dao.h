@@ -1,0 +1,144 @@
+// A table in memory: a cache of row records, and the way to write them back. Its model owns it.
+//
+// Records are shared between the cache and its readers. Change one in place and Save() it:
+//
+//   auto& boosters = DBModel::I()->Player.PlayerBooster;
+//   auto booster = std::make_shared<PlayerBoosterDTO>();
+//   booster->Id = boosters.CreateIndex();
+//   boosters.Add(booster);
+//   boosters.Save(booster);
+//
+// A write that fails leaves the cache ahead of the file, until the row is written again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+#include "database/schema/data_table.h"
+
+namespace pellow::Shared::Database {
+
+class BaseModel;
+
+/// All of a table that does not depend on the type of its records.
+class TableDAO {
+ public:
+  /// Joins `model`, behind the tables that are already there.
+  TableDAO(BaseModel& model, TableSchema schema);
+  virtual ~TableDAO() = default;
+  TableDAO(const TableDAO&) = delete;
+  TableDAO& operator=(const TableDAO&) = delete;
+
+  std::string TableName() const { return std::string(_schema.name); }
+  const TableSchema& Schema() const { return _schema; }
+
+  /// Creates or migrates the stored table. Returns whether that worked.
+  virtual bool Init();
+
+  /// Replaces the cache with the stored rows; a missing table has none. Throws StartError when the
+  /// table cannot be read, so that nobody takes it for an empty one.
+  void Record2Cache();
+
+  /// Writes the whole cache. Returns whether the file took it.
+  virtual bool SaveAll();
+
+  /// Replaces the cache with a record for each of `rows`.
+  virtual void CacheRows(const std::vector<DataRow>& rows) = 0;
+
+ protected:
+  using Records = std::vector<const BaseDTO*>;
+
+  virtual Records CachedRecords() const = 0;
+  bool Write(const Records& records) const;
+  /// Makes the stored rows exactly the cached ones.
+  bool Rewrite() const;
+  /// Gives an empty table its row 1.
+  bool Seed() const;
+  void CacheTableOf(const nlohmann::json& master);
+
+ private:
+  void SetAllColumn();
+  void SetColumn(std::string_view name, std::string_view attr, std::string_view defaultVal);
+
+  TableSchema _schema;
+  std::vector<std::string> _nameList, _attrList, _defaultList;
+};
+
+template <class T>
+class BaseDAO : public TableDAO {
+ public:
+  using Row = std::shared_ptr<T>;
+
+  explicit BaseDAO(BaseModel& model) : TableDAO(model, T::Schema()) {}
+
+  /// The cache itself, in load order. Ask afresh for each reading: a load replaces what it holds.
+  const std::vector<Row>& Values() const { return _cache; }
+
+  /// The first row, or null.
+  Row Value() const { return _cache.empty() ? nullptr : _cache.front(); }
+
+  /// Each stores by `Id`, and leaves the cache and all other stored rows as they are.
+  void Save(const Row& dto) { Write({dto.get()}); }
+  void Save(const std::vector<Row>& dtos) { Write(RecordsOf(dtos)); }
+  void Save(const std::function<bool(const T&)>& cnd) {
+    Records records;
+    for (const Row& row : _cache) {
+      if (cnd(*row)) records.push_back(row.get());
+    }
+    Write(records);
+  }
+
+  Row Row2DTO(const DataRow& row) const {
+    Row dto = std::make_shared<T>();
+    ReadRecord(Schema(), row, *dto);
+    return dto;
+  }
+
+  void CacheRows(const std::vector<DataRow>& rows) override {
+    _cache.clear();
+    for (const DataRow& row : rows) _cache.push_back(Row2DTO(row));
+  }
+
+ protected:
+  Records CachedRecords() const override { return RecordsOf(_cache); }
+
+  std::vector<Row> _cache;
+
+ private:
+  static Records RecordsOf(const std::vector<Row>& rows) {
+    Records records;
+    for (const Row& row : rows) records.push_back(row.get());
+    return records;
+  }
+};
+
+template <class T>
+class MasterDAO : public BaseDAO<T> {
+ public:
+  using BaseDAO<T>::BaseDAO;
+
+  /// Drops the stored table first, so that its rows become exactly the cached ones.
+  bool SaveAll() override { return this->Rewrite(); }
+
+  /// Takes this table's rows from a master object; keeps the cache when that has no such table.
+  void CacheFromJson(const nlohmann::json& json) { this->CacheTableOf(json); }
+};
+
+/// With `_isSingleCol`, the table always holds exactly the row 1.
+template <class T, bool _isSingleCol = false>
+class PlayerBaseDAO : public BaseDAO<T> {
+ public:
+  using BaseDAO<T>::BaseDAO;
+
+  bool Init() override { return TableDAO::Init() && (!_isSingleCol || this->Seed()); }
+
+  /// Appends to the cache; nothing is written.
+  void Add(std::shared_ptr<T> dto) { this->_cache.push_back(std::move(dto)); }
+
+  /// The `Id` for a new record. Rows are never deleted one by one, so ids stay 1 to n.
+  int CreateIndex() const { return static_cast<int>(this->_cache.size()) + 1; }
+};
+
+}  // namespace pellow::Shared::Database

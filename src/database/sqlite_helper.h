@@ -1,0 +1,88 @@
+// The only code that talks to the SQL library. Process-wide.
+//
+// Every operation opens the encrypted file, keys it, runs one statement or one transaction, and
+// closes the file again. A write is all or nothing, also when the process is killed in the middle.
+// Table and column names are fixed texts of the schema; values are always bound.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/schema/data_table.h"
+#include "foundation/singleton.h"
+
+struct sqlite3;
+
+namespace pellow::Shared::Database {
+
+class SQLiteHelper : public Singleton<SQLiteHelper> {
+ public:
+  using Texts = std::vector<std::string>;
+
+  struct Define {
+    static constexpr char DB_NAME[] = "tmp.png";
+    static std::filesystem::path DatabasePath();
+
+    // The library's result and column-type codes, whose own names are macros.
+    static constexpr int Ok = 0, Error = 1, Interval = 2, Row = 100, Done = 101;
+    static constexpr int Integer = 1, Float = 2, Text = 3, Blob = 4, Null = 5;
+  };
+
+  enum class TableState {
+    NOT_EXIST_TABLE,
+    EXIST_TABLE,
+    ERROR_PREPARE_SQL,
+    ERROR_EXECUTE_SQL,
+    ERROR_UNKNOWN
+  };
+
+  /// Creates the table, or appends the columns that the stored one lacks. This and the other
+  /// operations that return an int give Define::Ok or Define::Error.
+  int CreateTable(const std::string& tableName, const Texts& attriList, const Texts& nameList,
+                  const Texts& defaultList);
+
+  /// Stores rows by their id. `dataList` is as QueryBuilder::CreateDataList() makes it.
+  int InsertData(const std::string& tableName, const Texts& attrList, const Texts& nameList,
+                 const std::vector<Texts>& dataList);
+
+  /// Gives a table without rows the row 1, with every column at its default.
+  int InsertInitData(const std::string& tableName);
+
+  int ExecuteWithTransaction(const std::string& query);
+  int ExecDeleteAll(const std::string& tableName);
+
+  /// 0 on any failure.
+  int CountAllData(const std::string& tableName);
+
+  DataTable GetAllData(const std::string& tableName);
+  DataTable GetDataById(const std::string& tableName, int id);
+
+  /// Whether a table was dropped.
+  bool DropTable(const std::string& tableName);
+
+  TableState IsExistTable(const std::string& tableName);
+
+  /// Makes one operation of all those that `operations` calls: they share a connection, and what
+  /// they write is kept only when it returns true. Returns whether it was kept.
+  bool Transaction(const std::function<bool()>& operations);
+
+  /// The library's words for the last failure.
+  const std::string& LastError() const { return _lastError; }
+
+ private:
+  class Connection;
+  class Statement;
+
+  bool IsLackingForColumns(const std::string& tableName, const Texts& attrList,
+                           const Texts& nameList);
+  bool AlterTable(size_t prevCnt, const std::string& tableName, const Texts& attrList,
+                  const Texts& nameList);
+  DataTable ExecuteQuery(const std::string& tableName, const std::string& query);
+
+  sqlite3* DatabasePtr = nullptr;  ///< The connection of the running operation.
+  std::string _lastError;
+};
+
+}  // namespace pellow::Shared::Database
