@@ -41,6 +41,7 @@ class Component : public Lifetime {
   virtual void OnLateFrame() {}
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnFocus(bool /*focused*/) {}
+  virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 

@@ -43,6 +43,7 @@ void Object::SetParent(Object& parent, bool keepWorldPlacement) {
   parent._children.push_back(Detach());
   _parent = &parent;
   SetParentTransform(&parent, keepWorldPlacement);
+  for (const auto& component : _components) component->OnParentChanged(keepWorldPlacement);
   RefreshActive();
 }
 
