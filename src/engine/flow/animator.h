@@ -84,4 +84,9 @@ class Animator : public Component, public Roster<Animator> {
   std::map<std::string, float> _floats;
 };
 
+/// A set of states as an asset: it adds them to an animator.
+struct AnimatorController {
+  std::function<void(Animator&)> addStates;
+};
+
 }  // namespace engine
