@@ -12,7 +12,7 @@
 
 namespace engine {
 struct AnimatorController;
-class AudioClip;
+struct AudioClip;
 class Font;
 class Material;
 class Sprite;

@@ -49,6 +49,7 @@ void App::Step() {
     Clock::Advance(seconds);
     RunFrame();
   }
+  if (_paused) _whilePaused.Publish();
   if (_quitting) SetPaused(true);
   RethrowStartError();
 }
@@ -61,7 +62,9 @@ void App::Handle(HostEvent event) {
 }
 
 void App::SetPaused(bool paused) {
-  if (paused != std::exchange(_paused, paused)) World::CallPauseHooks(paused);
+  if (paused == std::exchange(_paused, paused)) return;
+  _host.Audio().SetSuspended(paused);
+  World::CallPauseHooks(paused);
 }
 
 void App::RunFrame() {

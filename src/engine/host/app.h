@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/flow/stream.h"
 #include "engine/host/host.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class App {
   void Quit() { _quitting = true; }
   bool IsQuitting() const { return _quitting; }
   bool IsPaused() const { return _paused; }
+  /// Fires now and then while no frames run, for what has to go on in the background.
+  Stream<> WhilePaused() const { return _whilePaused; }
 
   /// Whether a first frame is on the screen.
   bool IsSplashFinished() const { return _hasDrawn; }
@@ -54,6 +57,7 @@ class App {
 
   Host& _host;
   AppSettings _settings;
+  Subject<> _whilePaused;
   int _targetFrameRate = 60;
   bool _paused = false, _quitting = false, _hasDrawn = false;
 };

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/audio/silent_output.h"
 #include "engine/host/host.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class HeadlessHost : public Host {
   std::vector<HostEvent> TakeEvents(bool /*sleep*/) override { return std::exchange(_events, {}); }
   float BeginFrame(int framesPerSecond) override { return 1.f / framesPerSecond; }
   void Draw() override {}
+  SilentOutput& Audio() override { return _audio; }
   void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
   void Rumble(float strength, float /*seconds*/) override { Rumbles.push_back(strength); }
 
@@ -23,6 +25,7 @@ class HeadlessHost : public Host {
 
  private:
   std::vector<HostEvent> _events;
+  SilentOutput _audio;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/audio/audio_output.h"
 #include "engine/input/events.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class Host {
 
   /// Shows the world as it is now.
   virtual void Draw() = 0;
+
+  virtual AudioOutput& Audio() = 0;
 
   virtual void OpenUrl(const std::string& url) = 0;
 
