@@ -1,0 +1,80 @@
+// A board in play, under the rules that taps follow in the game: hidden nuts, invisible boards and
+// plates included, boosters not. It is a small value, made to be copied by a search.
+//
+// A position is the board at rest. In the game a freed plate stays for a moment, and a move made
+// within that moment can turn out differently.
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "search/board.h"
+
+namespace pellow::tools {
+
+/// Two taps: one on the bolt `from`, one on the bolt `to`. Bolts count from 0.
+struct Move {
+  int from = 0, to = 0;
+
+  bool operator==(const Move&) const = default;
+};
+
+class Position {
+ public:
+  static constexpr int kMaxBolts = 12, kMaxCapacity = 8, kMaxColor = 15;
+
+  /// Equal for positions that differ only in the order of bolts that no plate ties to their place.
+  using Key = std::array<uint64_t, kMaxBolts>;
+
+  /// Throws std::invalid_argument for a board beyond the limits or with half a plate.
+  explicit Position(const Board& board, Rules rules = {});
+
+  std::vector<Move> LegalMoves() const;
+
+  /// Makes a legal move, with the nuts that follow and with what it uncovers.
+  void Play(Move move);
+
+  bool IsWon() const;
+  bool IsEmpty(int bolt) const { return _bolts[bolt].height == 0; }
+  bool HasFinishedBolt() const;
+  bool HasFreePlate() const { return FirstFreePlate() >= 0; }
+
+  /// A guess at the number of moves still needed.
+  int Disorder() const;
+
+  Key GetKey() const;
+
+ private:
+  struct Bolt {
+    uint32_t nuts = 0;  ///< Four bits for each colour, the lowest nut first.
+    uint8_t height = 0;
+    uint8_t hidden = 0;                       ///< How many of the lowest nuts are hidden.
+    uint8_t leftPlates = 0, rightPlates = 0;  ///< One bit for each height.
+
+    int ColorAt(int index) const { return nuts >> 4 * index & 0xF; }
+    int Top() const { return ColorAt(height - 1); }
+    int Plates() const { return leftPlates | rightPlates; }
+
+    /// The nut is hidden or carries a plate, so it cannot be taken along.
+    bool IsHeld(int index) const { return index < hidden || (Plates() >> index & 1); }
+    bool HasLooseTop() const { return height > 0 && !IsHeld(height - 1); }
+
+    void Push(int color) { nuts |= static_cast<uint32_t>(color) << 4 * height++; }
+    int Pop();
+  };
+
+  void PlacePlates(const Board& board);
+  bool IsFinished(const Bolt& bolt) const;
+  bool Accepts(const Bolt& bolt, int color) const;
+
+  /// The bolt with the left half of the first plate whose halves are both on top, or -1.
+  int FirstFreePlate() const;
+
+  std::array<Bolt, kMaxBolts> _bolts;
+  int _count, _capacity;
+  Rules _rules;
+};
+
+}  // namespace pellow::tools
