@@ -38,7 +38,7 @@ std::string WriteDigits(long double number, Digits digits) {
   std::string text = fmt::format("{:0{}.0f}", scaled, digits.whole + digits.mostDecimals);
   size_t decimals = digits.mostDecimals;
   for (; decimals > digits.leastDecimals && text.back() == '0'; --decimals) text.pop_back();
-  if (decimals > 0) text.insert(text.size() - decimals, ".");
+  if (decimals > 0) text.insert(text.end() - decimals, '.');
   return number < 0 && scaled > 0 ? "-" + text : text;
 }
 
