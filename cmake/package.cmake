@@ -23,3 +23,5 @@ endfunction()
 pellow_package_folder(sprites sprites)
 pellow_package_folder(shaders shaders)
 pellow_package_folder(legal vto)
+
+configure_file(${PELLOW_KEY_STORE} ${PELLOW_PACKAGE}/assets/Data/Data.bytes COPYONLY)

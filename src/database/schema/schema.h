@@ -6,7 +6,7 @@
 //     (std::string, Text,    "text"))
 //
 // Every table opens with the key column "id", held in `Id`. A column is (type, field, name), and
-// its SQL default is 0 unless a fourth entry gives another.
+// further entries are those of Column.
 //
 // This folder needs only the engine, so that the publisher shares it with the game.
 #pragma once
@@ -43,6 +43,8 @@ struct Column {
   std::string_view name;
   Field field;
   std::string_view sqlDefault = "0";
+  /// What the field takes when a row has no value for it.
+  std::string_view fallback = "0";
 };
 
 struct TableSchema {
@@ -65,7 +67,7 @@ using namespace Shared::Database;
     PELLOW_EACH(PELLOW_FIELD_A columns)                                            \
     static TableSchema Schema() {                                                  \
       using Self = Record;                                                         \
-      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", "1")          \
+      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", "1", "1")          \
                                             PELLOW_EACH(PELLOW_COLUMN_A columns)}; \
       return {tableName, kColumns};                                                \
     }                                                                              \

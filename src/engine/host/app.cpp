@@ -11,6 +11,7 @@
 #include "engine/flow/timers.h"
 #include "engine/flow/tween.h"
 #include "engine/input/input.h"
+#include "engine/io/http.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,7 @@ void App::RunFrame() {
   World::CallFrameHooks();
   Ticks::Frame();
 
+  HttpRequest::PollAll();
   Routine::ResumeAll();
   Ticks::Timers();
   Tween::AdvanceAll();

@@ -1,0 +1,73 @@
+#include "database/schema/data_table.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/core/strings.h"
+
+namespace pellow::Shared::Database {
+namespace {
+
+template <class Number>
+void Assign(Number& field, const DataValue& value, std::string_view fallback) {
+  if (const auto* whole = std::get_if<int64_t>(&value)) {
+    field = static_cast<Number>(*whole);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    field = static_cast<Number>(*real);
+  } else {
+    field = static_cast<Number>(engine::ParseNumber<int>(fallback).value());
+  }
+}
+
+void Assign(std::string& field, const DataValue& value, std::string_view fallback) {
+  const auto* text = std::get_if<std::string>(&value);
+  field = text ? *text : fallback;
+}
+
+std::string TextOf(int value) { return std::to_string(value); }
+std::string TextOf(int64_t value) { return std::to_string(value); }
+std::string TextOf(bool value) { return value ? "True" : "False"; }
+std::string TextOf(float value) { return fmt::format("{:.7g}", value); }
+std::string TextOf(const std::string& value) { return value; }
+
+}  // namespace
+
+const DataValue& DataRow::operator[](std::string_view column) const {
+  static const DataValue kNull;
+  const auto found = _values.find(column);
+  return found == _values.end() ? kNull : found->second;
+}
+
+DataValue& DataRow::operator[](std::string_view column) { return _values[std::string(column)]; }
+
+DataValue DataRow::Get(std::string_view column, DataValue defaultValue) const {
+  const DataValue& value = (*this)[column];
+  return std::holds_alternative<std::monostate>(value) ? defaultValue : value;
+}
+
+void DataTable::AddRow(std::vector<DataValue> values) {
+  if (values.size() != Columns.size()) {
+    throw std::out_of_range("The number of values in the row must match the number of column");
+  }
+  DataRow& row = Rows.emplace_back();
+  for (size_t i = 0; i < values.size(); ++i) row[Columns[i]] = std::move(values[i]);
+}
+
+void ReadRecord(const TableSchema& schema, const DataRow& row, BaseDTO& record) {
+  for (const Column& column : schema.columns) {
+    std::visit([&](auto field) { Assign(record.*field, row[column.name], column.fallback); },
+               column.field);
+  }
+}
+
+std::vector<std::string> FieldTexts(const TableSchema& schema, const BaseDTO& record) {
+  std::vector<std::string> texts;
+  texts.reserve(schema.columns.size());
+  for (const Column& column : schema.columns) {
+    texts.push_back(std::visit([&](auto field) { return TextOf(record.*field); }, column.field));
+  }
+  return texts;
+}
+
+}  // namespace pellow::Shared::Database
