@@ -1,12 +1,13 @@
 # make play     builds the game and starts it; ARGS are handed to it
 # make test     runs every test under the sanitizers, and the release game in a real window
 # make bench    prints each budget beside its measured figure
+# make stages   deals the stages anew, into content/master
 # make format   formats the source
 
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench format lint release test-packages
+.PHONY: play test bench stages format lint release test-packages
 .NOTPARALLEL:
 
 play: release
@@ -19,6 +20,10 @@ test: test-packages lint release
 
 bench: test-packages release
 	cmake --build --preset release --target bench
+
+stages: release
+	cmake --build --preset release --target pellow_deal
+	build/release/pellow_deal content/master --curve docs/curve.svg
 
 release:
 	@scripts/install-packages play
