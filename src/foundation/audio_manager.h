@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/flow/stream.h"
 #include "engine/flow/tween.h"
 #include "foundation/resource.h"
 #include "foundation/singleton.h"

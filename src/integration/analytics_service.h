@@ -28,8 +28,6 @@ enum class GoogleAnalyticsContentType {
 
 enum class AdsType { Reward = 1 };
 
-std::string_view NameOf(AdsType type);
-
 class AnalyticsService : public Singleton<AnalyticsService>, public Lifetime {
  public:
   enum class ResultType { None, TimeOut, GameOver, Clear, Retry };

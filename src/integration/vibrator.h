@@ -24,6 +24,12 @@ class AndroidVibrator : public IVibrate {
   void PlayVibrate(VibrateType type) override;
 };
 
+/// For a device with a haptic generator for each kind.
+class iOSVibrator : public IVibrate {
+ public:
+  void PlayVibrate(VibrateType type) override;
+};
+
 class EmptyVibrator : public IVibrate {
  public:
   void PlayVibrate(VibrateType /*type*/) override {}

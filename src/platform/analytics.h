@@ -21,7 +21,7 @@ class ProductAnalytics {
   virtual void Initialize() = 0;
   virtual void TrackImpressions(AdMediation& mediation) = 0;
 
-  /// Fires in some frame after Initialize().
+  /// Fires at once for a subscriber who comes after the configuration has.
   virtual engine::Stream<> OnRemoteConfigUpdated() const = 0;
   virtual bool IsRemoteConfigReady() const = 0;
   virtual std::optional<std::string> RemoteValue(const std::string& key) const = 0;

@@ -25,10 +25,12 @@ class Device {
 
 class Haptics {
  public:
+  enum class Effect { Selection, MediumImpact, HeavyImpact };
+
   virtual ~Haptics() = default;
 
   /// On the device, or as a plain vibration where it cannot, and on every connected controller.
-  virtual void PlayMediumImpact() = 0;
+  virtual void Play(Effect effect) = 0;
 };
 
 struct NotificationChannel {

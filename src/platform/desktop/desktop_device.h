@@ -35,7 +35,7 @@ class DesktopDevice : public Device {
 
 class ControllerHaptics : public Haptics {
  public:
-  void PlayMediumImpact() override;
+  void Play(Effect effect) override;
 };
 
 /// The request and the flow complete; there is no dialog.

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class HouseMediation : public AdMediation {
+class HouseMediation : public AdMediation, public engine::Lifetime {
  public:
   enum class VideoState { NotLoaded, Ready, Showing };
 
@@ -53,7 +53,6 @@ class HouseMediation : public AdMediation {
   engine::Subject<> _initialized;
   engine::Subject<RewardedEvent> _events;
   engine::Subject<double> _revenue;
-  engine::Scope _scope;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "engine/flow/observable.h"
 #include "platform/analytics.h"
 
 namespace platform {
@@ -35,8 +36,8 @@ class LocalProductAnalytics : public ProductAnalytics {
 
   void Initialize() override;
   void TrackImpressions(AdMediation& mediation) override;
-  engine::Stream<> OnRemoteConfigUpdated() const override { return _configUpdated; }
-  bool IsRemoteConfigReady() const override { return _config.has_value(); }
+  engine::Stream<> OnRemoteConfigUpdated() const override;
+  bool IsRemoteConfigReady() const override { return _ready.Value(); }
   std::optional<std::string> RemoteValue(const std::string& key) const override;
   std::string VariantId() const override { return RemoteValue("variantId").value_or(""); }
   void SendDesignEvent(const std::string& name, std::optional<double> value) override;
@@ -45,10 +46,9 @@ class LocalProductAnalytics : public ProductAnalytics {
  private:
   AnalyticsJournal& _journal;
   std::filesystem::path _configFile;
-  std::optional<TextMap> _config;
-  TextMap _dimensions;
-  engine::Subject<> _configUpdated;
-  engine::Scope _scope, _impressions;
+  TextMap _config, _dimensions;
+  engine::ObservableValue<bool> _ready;
+  engine::Scope _impressions;
 };
 
 class LocalAppAnalytics : public AppAnalytics {

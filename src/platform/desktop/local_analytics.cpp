@@ -1,0 +1,119 @@
+#include "platform/desktop/local_analytics.h"
+
+#include <fmt/chrono.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/files.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr char kProduct[] = "product", kApp[] = "app", kAttribution[] = "attribution";
+constexpr char kImpressionEvent[] = "ad_impression";
+
+/// One service's values, as text. What is missing or damaged has none.
+TextMap ReadRemoteConfig(const std::filesystem::path& file, const char* service) {
+  const auto root = nlohmann::json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+  const auto section = root.find(service);
+  if (section == root.end() || !section->is_object()) return {};
+
+  TextMap values;
+  for (const auto& [key, value] : section->items()) {
+    if (value.is_string()) values[key] = value.get<std::string>();
+    if (value.is_number() || value.is_boolean()) values[key] = value.dump();
+  }
+  return values;
+}
+
+std::optional<std::string> Lookup(const TextMap& values, const std::string& key) {
+  const auto found = values.find(key);
+  return found != values.end() ? std::optional(found->second) : std::nullopt;
+}
+
+}  // namespace
+
+void AnalyticsJournal::Append(const char* service, const std::string& event, const Json& details) {
+  Json line{{"time", fmt::format("{:%FT%TZ}", fmt::gmtime(std::time(nullptr)))},
+            {"service", service},
+            {"event", event}};
+  for (const auto& [key, value] : details.items()) {
+    if (!value.empty()) line[key] = value;
+  }
+
+  std::error_code error;
+  if (std::filesystem::file_size(_file, error) >= kMaxBytes && !error) {
+    std::filesystem::rename(_file, _file.string() + ".1", error);
+    if (error) return;
+  }
+  std::ofstream(_file, std::ios::app)
+      << line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+void LocalProductAnalytics::Initialize() {
+  _config = ReadRemoteConfig(_configFile, kProduct);
+  _ready.SetValue(true);
+}
+
+void LocalProductAnalytics::TrackImpressions(AdMediation& mediation) {
+  _impressions.Reset();
+  mediation.OnImpressionRevenue().Subscribe(_impressions, [this](double revenue) {
+    _journal.Append(kProduct, kImpressionEvent, {{"revenue", revenue}});
+  });
+}
+
+engine::Stream<> LocalProductAnalytics::OnRemoteConfigUpdated() const {
+  return _ready.Where(std::identity()).Map([](bool) { return engine::Unit(); });
+}
+
+std::optional<std::string> LocalProductAnalytics::RemoteValue(const std::string& key) const {
+  return Lookup(_config, key);
+}
+
+void LocalProductAnalytics::SendDesignEvent(const std::string& name, std::optional<double> value) {
+  _journal.Append(kProduct, name,
+                  {{"value", value ? Json(*value) : Json()}, {"dimensions", _dimensions}});
+}
+
+void LocalProductAnalytics::SetCustomDimension(int number, const std::string& value) {
+  _dimensions[fmt::format("{:02}", number)] = value;
+}
+
+void LocalAppAnalytics::FetchRemoteConfig(std::chrono::seconds /*cacheAge*/,
+                                          std::function<void(bool)> done) {
+  _fetched = ReadRemoteConfig(_configFile, kApp);
+  done(true);
+}
+
+void LocalAppAnalytics::ActivateRemoteConfig(std::function<void()> done) {
+  _active = _fetched;
+  done();
+}
+
+std::string LocalAppAnalytics::RemoteValue(const std::string& key) const {
+  return Lookup(_active, key).value_or(Lookup(_defaults, key).value_or(""));
+}
+
+void LocalAppAnalytics::LogEvent(const std::string& name, const TextMap& parameters) {
+  _journal.Append(kApp, name, {{"parameters", parameters}, {"properties", _properties}});
+}
+
+void LocalAppAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
+  _properties[name] = value;
+}
+
+void LocalAttribution::TrackImpressions(AdMediation& mediation) {
+  _impressions.Reset();
+  mediation.OnImpressionRevenue().Subscribe(_impressions, [this](double revenue) {
+    _journal.Append(kAttribution, kImpressionEvent, {{"revenue", revenue}});
+  });
+}
+
+void LocalAttribution::SendEvent(const std::string& name) {
+  _journal.Append(kAttribution, name, Json::object());
+}
+
+}  // namespace platform
