@@ -1,8 +1,9 @@
-// Row records as the services hand them out, shared with the tables' caches, and the two ways in
-// which the services search a table.
+// Row records as the services hand them out, shared with the caches of their tables, and the few
+// ways in which the services reach into a table.
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "foundation/prelude.h"
@@ -32,6 +33,22 @@ RowList<T> FindRows(const Table& table, Field T::*field, const Value& value) {
     if (*row.*field == value) found.push_back(row);
   }
   return found;
+}
+
+/// The row of a table that has just one. Throws before the table has been loaded.
+template <class Table>
+auto& OnlyRow(const Table& table) {
+  if (table.Values().empty()) throw std::logic_error(table.TableName() + " has not been loaded");
+  return *table.Values().front();
+}
+
+/// Appends a row with the next id to the cache of a player table; nothing is written.
+template <class Table>
+auto AddRow(Table& table) {
+  auto row = std::make_shared<typename Table::Row::element_type>();
+  row->Id = table.CreateIndex();
+  table.Add(row);
+  return row;
 }
 
 }  // namespace pellow
