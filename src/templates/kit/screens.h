@@ -19,8 +19,8 @@ enum class Order {
   Banner = 20,
   Fade = 30,
   Popups = 40,
-  AdClip = 50,
-  Developer = 60,
+  Developer = 50,
+  AdClip = 60,
 };
 
 /// An object with a Canvas, on which 640 x 1136 fits whatever the shape of the screen.
