@@ -12,9 +12,8 @@
 #include "puzzle/view/skin_materials.h"
 
 namespace engine {
-class MeshRenderer;
 class ParticleSystem;
-}  // namespace engine
+}
 
 namespace pellow::Rozev::SortPuzzle {
 
@@ -111,7 +110,9 @@ class PieceContainerView : public Component, public ITouchTarget {
 
  private:
   void SortContainPieces();
+  int SlotCount() const { return static_cast<int>(_piecePutPositions.size()); }
   Quat PieceRotation() const;
+  void DressBody();
   size_t TopRunStart() const;
   void SetRenderersLayer(const char* layerName);
 

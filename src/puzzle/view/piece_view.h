@@ -90,7 +90,12 @@ class PieceView : public Component {
   Ref<ParticleSystem> _plateHideEffect;
 
  private:
+  PieceSkinView& InstantiateSkin(int skinId);
+  bool IsScrew() const;
   void StopMoving();
+  Tween MoveTo(Vec3 position, float duration, Ease ease);
+  /// Off one bolt, across, and down to the tip of the other.
+  Sequence FlyBetween(const PieceContainerView& from, const PieceContainerView& to);
   void Land(PieceContainerView& container, bool hasFollowingPiece,
             const std::function<void()>& onComplete);
 

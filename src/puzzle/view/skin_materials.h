@@ -2,14 +2,9 @@
 // skin's template; the stage makes a copy of that, which lives with the scene.
 #pragma once
 
-#include <memory>
-
-#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/prelude.h"
-
-namespace engine {
-class Material;
-}
 
 namespace pellow::Rozev::SortPuzzle {
 
@@ -19,18 +14,23 @@ enum class RootContainerType { Nuts = 0, Screw = 1 };
 class ContainerSkinMaterials : public Component {
  public:
   // Wired by the template.
-  std::shared_ptr<Material> BaseMaterial;
-  std::shared_ptr<Material> ShaftMaterial;
-  std::shared_ptr<Material> TopMaterial;
+  MaterialPtr BaseMaterial;
+  MaterialPtr ShaftMaterial;
+  MaterialPtr TopMaterial;
   SortPuzzle::RootContainerType RootContainerType = SortPuzzle::RootContainerType::Nuts;
 };
 
 class ThemeSkinMaterials : public Component {
  public:
-  const std::shared_ptr<Material>& FloorMaterial() const { return _floorMaterial; }
+  const MaterialPtr& FloorMaterial() const { return _floorMaterial; }
 
   // Wired by the template.
-  std::shared_ptr<Material> _floorMaterial;
+  MaterialPtr _floorMaterial;
 };
+
+/// Gives `part` the material. A part that is missing or draws nothing is skipped.
+inline void Dress(const Object* part, const MaterialPtr& material) {
+  if (auto* renderer = part ? part->Find<MeshRenderer>() : nullptr) renderer->SetMaterial(material);
+}
 
 }  // namespace pellow::Rozev::SortPuzzle

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "database/schema/master_rows.h"
 #include "engine/core/object.h"
 #include "puzzle/model/stage_position_transforms.h"
 
@@ -12,10 +13,6 @@ namespace engine {
 class Camera;
 class Canvas;
 }  // namespace engine
-
-namespace pellow {
-struct StagePositionDTO;
-}
 
 namespace pellow::Rozev::SortPuzzle {
 
@@ -71,9 +68,11 @@ class StagePositionView : public Component {
   void OnCreate() override;
 
  private:
+  /// Indices into `containers`: the rows from the bottom or the front, each from the left.
   std::vector<std::vector<size_t>> MakeGroupRows(const Containers& containers) const;
   void SortContainersByPosition();
-  void SpaceEvenly(const Containers& containers);
+  /// By the details when there are any, and evenly otherwise.
+  void Arrange(const DetailTransforms& details, bool withAdded);
   void RefreshContainerAndRackPositions(const Containers& containers);
   void RefreshContainerPositionsWithPositionDetails(const Containers& containers,
                                                     const DetailTransforms& details,

@@ -1,0 +1,114 @@
+#include "engine/flow/animator.h"
+#include "engine/io/resources.h"
+#include "engine/render/collider.h"
+#include "foundation/const.h"
+#include "foundation/resource.h"
+#include "puzzle/view/piece_container_set.h"
+#include "puzzle/view/piece_container_view.h"
+#include "templates/board/parts.h"
+
+namespace pellow::templates {
+namespace {
+
+using BodyBuilder = void (*)(Object& root, int length);
+
+void BuildNutBolt(Object& root, int length) {
+  const BoltSkin& skin = BoltSkinNamed(kBoltSkins.front());
+  auto& set = root.Add<NutBoltSetView>();
+  set.BottomTransform = Shape(root, "Base", {BaseMesh(), skin.base});
+  Object& shaft = Shape(root, "Shaft", {ShaftMesh(length), skin.shaft});
+  shaft.Add<ContainerScrewView>()._topParts =
+      Shape(shaft, "Tip", {TipMesh(), skin.top}, kUp * ShaftTop(length));
+  set.ScrewTransforms = {shaft};
+  Shape(root, "Shadow", BoltShadowModel());
+}
+
+void BuildScrew(Object& root, int length) {
+  Shape(root, "Screw", ScrewBodyModel(length));
+  Shape(root, "Shadow", BoltShadowModel());
+}
+
+void BuildPreview(Object& root, int length) { Shape(root, "Preview", PreviewBoltModel(length)); }
+
+/// A body that can have any length, and begins with `length`; 0 leaves it empty.
+PieceContainerSet& Body(Object& container, std::string name, BodyBuilder build, int length) {
+  Object& holder = container.AddChild(std::move(name));
+  auto& set = holder.Add<PieceContainerSet>();
+  set._instantiateParent = holder.AddChild("Parts");
+  for (int each = 1; each <= kMaxBoltLength; ++each) {
+    set._containerPrefabs.push_back(
+        std::make_shared<Template>("Body", [=](Object& root) { build(root, each); }));
+  }
+  set.SetLength(length);
+  return set;
+}
+
+/// The cap drops on to the tip and squashes as it seats, which sets off the burst.
+Object& ClearEffects(Object& container, int capacity) {
+  constexpr float kSeated = 0.3f;
+  Object& effects = Point(container, "ClearEffects", kUp * StackTop(capacity));
+  Object& cap = Shape(effects, "Cap", CapModel());
+  ParticleSystem& burst = Effect(effects, "Confetti", FinishConfetti(), kUp * kCapHeight / 2.f);
+  Effect(burst.GetObject(), "Glints", Glints());
+
+  const auto pose = [&cap](float progress) {
+    const float drop = Clamp01(progress / kSeated);
+    const float settle = Clamp01((progress - kSeated) / (1 - kSeated));
+    const float squash = 0.3f * std::sin(settle * 2 * kPi) * (1 - settle);
+    cap.SetLocalPosition(kUp * 0.7f * (1 - Eased(Ease::InQuad, drop)));
+    cap.SetLocalScale(Eased(Ease::OutCubic, drop) * Vec3(1 + squash, 1 - squash, 1 + squash));
+  };
+  effects.Add<Animator>().AddState(
+      "Show", {.duration = 0.45f, .pose = pose, .events = {{kSeated, [&burst] { burst.Play(); }}}});
+  effects.SetActive(false);
+  return effects;
+}
+
+void BuildContainerSkin(Object& root, std::string_view name) {
+  const BoltSkin& skin = BoltSkinNamed(name);
+  auto& materials = root.Add<ContainerSkinMaterials>();
+  materials.BaseMaterial = skin.base;
+  materials.ShaftMaterial = skin.shaft;
+  materials.TopMaterial = skin.top;
+  materials.RootContainerType = skin.isScrew ? RootContainerType::Screw : RootContainerType::Nuts;
+}
+
+}  // namespace
+
+PieceContainerView& Container(Object& row, std::string name, int capacity, float touchHeight) {
+  Object& root = row.AddChild(std::move(name));
+  auto& view = root.Add<PieceContainerView>();
+  // A thin board through the axis: a box would cover the foot of the bolt behind it.
+  root.Add<BoxCollider>(kUp * (touchHeight - kTouchBelow) / 2.f,
+                        Vec3(kBoltSpacing, touchHeight + kTouchBelow, 0.02f));
+
+  for (int slot = 0; slot < capacity; ++slot) {
+    view._piecePutPositions.emplace_back(Point(root, "Slot", kUp * SlotHeight(slot)));
+  }
+  view._pieceMoveWaypoint = Point(root, "Waypoint", kUp * (BoltTop(capacity) + 0.12f));
+  view._pieceSelectedPoint = Point(root, "Selected", kUp * HeldHeight(capacity));
+  view._pieceRotationOffset = {90, 0, 0};
+
+  view._nutsContainerSet = Body(root, "NutBolt", BuildNutBolt, capacity);
+  view._screwContainerSet = Body(root, "ScrewBolt", BuildScrew, capacity);
+  view._transparentContainerSet = Body(root, "PreviewBolt", BuildPreview, 0);
+  view._transparentContainerSet->_addContainerButtonPosition =
+      Point(root, "Button", kUp * SlotHeight(3));
+  view.DisableTransparentContainer();
+
+  view._clearEffectsContainer = ClearEffects(root, capacity);
+  view._showEffect = Effect(root, "ShowEffect", NewBoltGlitter());
+  for (MeshRenderer* renderer : root.FindAllBelow<MeshRenderer>()) {
+    view._tutorialFocusRenderers.emplace_back(renderer);
+  }
+  return view;
+}
+
+void RegisterContainers() {
+  for (const std::string_view name : kBoltSkins) {
+    Resources::RegisterTemplate(JoinPath(Const::ContainerSkinPath, name),
+                                [name](Object& root) { BuildContainerSkin(root, name); });
+  }
+}
+
+}  // namespace pellow::templates

@@ -1,0 +1,18 @@
+// How the bolts of a board are shared out over its rows. The layouts are built from this, and the
+// dealer needs it because a plate may only join two bolts of one row.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace pellow::templates {
+
+/// Top row first. The bolt that a booster adds is not counted; it joins the last row.
+inline std::vector<int> RowCounts(int capacity, int bolts) {
+  if (bolts <= 4) return {bolts};
+  // Three rows of long bolts would be smaller on the screen than two wide ones.
+  if (bolts <= 8 || capacity > 4) return {(bolts + 1) / 2, bolts / 2};
+  return {std::min(bolts - 6, 4), std::max(bolts - 7, 3), 3};
+}
+
+}  // namespace pellow::templates
