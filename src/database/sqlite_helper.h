@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,12 +65,16 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
 
   TableState IsExistTable(const std::string& tableName);
 
+  /// Whether the key opens the file, and every page of it is whole. It writes nothing.
+  bool IsSound();
+
   /// Makes one operation of all those that `operations` calls: they share a connection, and what
-  /// they write is kept only when it returns true. Returns whether it was kept.
+  /// they write is kept only when it returns true, which it must not once one of them has failed.
+  /// Returns whether it was kept.
   bool Transaction(const std::function<bool()>& operations);
 
-  /// The library's words for the last failure.
-  const std::string& LastError() const { return _lastError; }
+  /// Throws the StartError that says what `problem` the file has, and the reason that was given.
+  [[noreturn]] void RefuseStart(const std::string& problem) const;
 
  private:
   class Connection;
@@ -79,6 +84,9 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
                            const Texts& nameList);
   bool AlterTable(size_t prevCnt, const std::string& tableName, const Texts& attrList,
                   const Texts& nameList);
+  static bool ParameterBinding(Statement& statement, const Texts& attrList,
+                               const std::vector<Texts>& dataList);
+  std::optional<int> Count(const std::string& query);
   DataTable ExecuteQuery(const std::string& tableName, const std::string& query);
 
   sqlite3* DatabasePtr = nullptr;  ///< The connection of the running operation.

@@ -1,0 +1,69 @@
+#include "database/dao.h"
+
+#include "database/base_model.h"
+#include "database/query_builder.h"
+#include "database/schema/master_file.h"
+#include "database/sqlite_helper.h"
+
+namespace pellow::Shared::Database {
+namespace {
+
+constexpr int kOk = SQLiteHelper::Define::Ok;
+
+}  // namespace
+
+TableDAO::TableDAO(BaseModel& model, TableSchema schema) : _schema(schema) {
+  SetAllColumn();
+  model._tables.push_back(this);
+}
+
+bool TableDAO::Init() {
+  return SQLiteHelper::I()->CreateTable(TableName(), _attrList, _nameList, _defaultList) == kOk;
+}
+
+void TableDAO::Record2Cache() {
+  const DataTable table = SQLiteHelper::I()->GetAllData(TableName());
+  if (table.Failed) SQLiteHelper::I()->RefuseStart("has an unreadable table " + TableName());
+  CacheRows(table.Rows);
+}
+
+bool TableDAO::SaveAll() { return Write(CachedRecords()); }
+
+bool TableDAO::Write(const Records& records) const {
+  SQLiteHelper& sql = *SQLiteHelper::I();
+  const std::string name = TableName();
+  const auto dataList = QueryBuilder::CreateDataList(_schema, records);
+  return sql.Transaction([&] {
+    return sql.CreateTable(name, _attrList, _nameList, _defaultList) == kOk &&
+           (records.empty() || sql.InsertData(name, _attrList, _nameList, dataList) == kOk);
+  });
+}
+
+bool TableDAO::Rewrite() const {
+  SQLiteHelper& sql = *SQLiteHelper::I();
+  return sql.Transaction([&] {
+    const bool isGone = sql.IsExistTable(TableName()) == SQLiteHelper::TableState::NOT_EXIST_TABLE;
+    return (isGone || sql.DropTable(TableName())) && Write(CachedRecords());
+  });
+}
+
+bool TableDAO::Seed() const { return SQLiteHelper::I()->InsertInitData(TableName()) == kOk; }
+
+void TableDAO::CacheTableOf(const nlohmann::json& master) {
+  if (const auto rows = MasterFile::ReadTable(master, _schema)) CacheRows(*rows);
+}
+
+void TableDAO::SetAllColumn() {
+  for (const Column& column : _schema.columns) {
+    SetColumn(column.name, column.Attribute(), column.sqlDefault);
+  }
+}
+
+void TableDAO::SetColumn(std::string_view name, std::string_view attr,
+                         std::string_view defaultVal) {
+  _nameList.emplace_back(name);
+  _attrList.emplace_back(attr);
+  _defaultList.emplace_back(defaultVal);
+}
+
+}  // namespace pellow::Shared::Database
