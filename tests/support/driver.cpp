@@ -56,6 +56,25 @@ void Driver::TapAt(Vec2 position) {
   Pointer(PointerPhase::Up, position);
 }
 
+void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+  Pointer(PointerPhase::Down, from);
+  for (int i = 1; i <= frames; ++i) {
+    Pointer(PointerPhase::Move, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+  }
+  Pointer(PointerPhase::Up, to);
+}
+
+void Driver::Wheel(Vec2 position, float notches) {
+  _host.Post(PointerEvent{PointerPhase::Move, position});
+  _host.Post(WheelEvent{{0, notches}});
+  Step();
+}
+
+void Driver::Type(std::string text) {
+  _host.Post(TextEvent{std::move(text)});
+  Step();
+}
+
 void Driver::PressKey(KeyCode key) {
   for (const bool down : {true, false}) {
     _host.Post(KeyEvent{key, down});

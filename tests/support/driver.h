@@ -38,6 +38,28 @@ class Driver {
   void PressKey(KeyCode key);
   void SetPaused(bool paused);
 
+  // By name. A name may be a path, "Settings/Close", whose steps need not be direct children.
+  // Of several visible objects of one name, the front-most is meant.
+
+  /// Also finds what is not visible. Throws when there is no such object.
+  Object& Find(std::string_view name);
+  /// Whether it is active, and neither faded out, scaled to nothing nor off the screen.
+  bool IsVisible(std::string_view name);
+  /// The first active text on or below it, without its tags.
+  std::string TextOf(std::string_view name);
+  /// On the screen.
+  Vec2 CenterOf(std::string_view name);
+  /// Whether a tap on its centre would reach it.
+  bool CanPress(std::string_view name);
+  /// Taps its centre. Throws when it is not visible, or something else would take the tap.
+  void Press(std::string_view name);
+
+  /// Presses, moves in so many frames, and releases.
+  void Drag(Vec2 from, Vec2 to, int frames = 10);
+  /// Up is positive.
+  void Wheel(Vec2 position, float notches);
+  void Type(std::string text);
+
   /// A new object in the scene.
   Object& Spawn(std::string name = "Object");
 

@@ -12,6 +12,8 @@
 #include "engine/flow/tween.h"
 #include "engine/input/input.h"
 #include "engine/io/http.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -70,6 +72,8 @@ void App::SetPaused(bool paused) {
 
 void App::RunFrame() {
   Input::BeginFrame();
+  Canvas::FitAll();
+  Pointer::Dispatch();
 
   World::CallStartHooks();
   World::CallFrameHooks();

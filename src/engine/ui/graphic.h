@@ -23,6 +23,8 @@ struct GraphicVertex {
 struct GraphicMesh {
   std::vector<GraphicVertex> vertices;  ///< Three to a triangle.
   TexturePtr texture;
+
+  void AddQuad(const Rect& area, Vec2 uvTopLeft, Vec2 uvBottomRight, Color top, Color bottom);
 };
 
 /// Multiplied into a graphic's colour, from its top to its bottom.

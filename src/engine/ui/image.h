@@ -28,14 +28,21 @@ class Image : public Graphic {
   void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
   void SetFillMethod(FillMethod method) { Change(_fillMethod, method); }
   void SetFit(ImageFit fit) { Change(_fit, fit); }
+  /// Leaves out the middle of a nine-sliced sprite, where that is clear or covered anyway.
+  void SetHollow(bool hollow) { Change(_hollow, hollow); }
 
  private:
   void BuildMesh(GraphicMesh& mesh, const Rect& rect, float density) const override;
+  void AddWhole(GraphicMesh& mesh, const Rect& rect, float density) const;
+  void AddSlices(GraphicMesh& mesh, const Rect& rect, float density) const;
+  void AddTinted(GraphicMesh& mesh, const Rect& rect, const Rect& area, Vec2 from, Vec2 to) const;
+  void CutToFill(GraphicMesh& mesh, const Rect& rect) const;
 
   SpritePtr _sprite;
   float _fillAmount = 1;
   FillMethod _fillMethod = FillMethod::Horizontal;
   ImageFit _fit = ImageFit::Stretch;
+  bool _hollow = false;
 };
 
 /// Owned by the image's object.

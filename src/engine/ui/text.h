@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ class Text : public Graphic {
 
  private:
   void BuildMesh(GraphicMesh& mesh, const Rect& rect, float density) const override;
+  std::vector<StyledChar> Parsed() const;
 
   std::string _text;
   TextStyle _style;

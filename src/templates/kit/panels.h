@@ -34,7 +34,7 @@ struct ProgressParts {
 ProgressParts ProgressBar(Object& parent, std::string name, const Place& place,
                           const Tone& tone = palette::kGold);
 
-/// The name of the game, about 400 x 150, its letters swaying gently.
+/// The name of the game, about 460 x 150, its letters swaying gently.
 Object& Logo(Object& parent, const Place& place);
 
 }  // namespace pellow::templates

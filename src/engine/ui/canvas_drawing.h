@@ -1,0 +1,13 @@
+// Turns the canvases into the plain records of the draw list.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// One item for each live canvas that shows anything, from back to front.
+void AppendCanvases(std::vector<CanvasItem>& items);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Breaks styled characters into lines and places them. Plain values.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+struct PlacedChar {
+  StyledChar styled;  ///< With the size it is set in.
+  Vec2 pen{0};        ///< On the baseline.
+  float advance = 0;
+};
+
+/// At full size; with a `width` above zero, a style that wraps does so there.
+Vec2 MeasureText(std::span<const StyledChar> chars, const TextStyle& style, float width);
+
+/// As large as fits into `rect`. A side of no length sets no limit.
+std::vector<PlacedChar> LayOutText(std::span<const StyledChar> chars, const TextStyle& style,
+                                   const Rect& rect);
+
+}  // namespace engine
