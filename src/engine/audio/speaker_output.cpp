@@ -64,8 +64,10 @@ SpeakerOutput::~SpeakerOutput() {
 VoiceId SpeakerOutput::Start(const Playback& playback) {
   if (!IsOpen()) return VoiceId::None;
   int index = Mix_GroupAvailable(-1);
-  if (index < 0) index = Mix_GroupOldest(-1);
-  if (index < 0) return VoiceId::None;
+  if (index < 0) {
+    const auto oldest = std::ranges::min_element(_channels, {}, &Channel::voice);
+    index = static_cast<int>(oldest - _channels.begin());
+  }
   Mix_HaltChannel(index);
 
   Channel& channel = _channels[index];

@@ -17,6 +17,9 @@ class SpeakerOutput : public AudioOutput {
   /// Must run before SDL is shut down.
   ~SpeakerOutput() override;
 
+  /// Returns once the device is open, or is known to be missing.
+  void WaitForDevice() const { _opened.wait(); }
+
   VoiceId Start(const Playback& playback) override;
   void Stop(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;

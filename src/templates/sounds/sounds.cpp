@@ -139,9 +139,23 @@ AudioClipPtr Effect(std::string_view name) {
   return QXResource::LoadAudioClip(JoinPath(ResourcesData::SE, name));
 }
 
+void BuildAudioManager(Object& object) {
+  auto& manager = object.Add<QXAudioManager>();
+  manager.seSource = object.Add<AudioSource>();
+  manager.bgmSource = object.Add<AudioSource>();
+  manager._spinSESource1 = object.Add<AudioSource>();
+  manager._spinSESource2 = object.Add<AudioSource>();
+  manager._chimeSe = Effect("chime");
+  manager._plateHitSe = Effect("plate_hit");
+  manager._plateRemoveSe = Effect("plate_remove");
+  manager._receiveRewardSe = Effect("receive_reward");
+}
+
 }  // namespace
 
 void RegisterSounds() {
+  Resources::RegisterTemplate("Prefabs/QX/QXAudioManager", BuildAudioManager);
+
   const std::string folder = JoinPath(ResourcesData::BuildInPath, ResourcesData::SE);
   for (const Recipe& recipe : kRecipes) {
     Resources::Register<AudioClip>(JoinPath(folder, recipe.name), [recipe] {
@@ -154,16 +168,8 @@ void RegisterSounds() {
 
 QXAudioManager& AddAudioManager(Object& scene) {
   Object& object = scene.AddChild("AudioManager");
-  auto& manager = object.Add<QXAudioManager>();
-  manager.seSource = object.Add<AudioSource>();
-  manager.bgmSource = object.Add<AudioSource>();
-  manager._spinSESource1 = object.Add<AudioSource>();
-  manager._spinSESource2 = object.Add<AudioSource>();
-  manager._chimeSe = Effect("chime");
-  manager._plateHitSe = Effect("plate_hit");
-  manager._plateRemoveSe = Effect("plate_remove");
-  manager._receiveRewardSe = Effect("receive_reward");
-  return manager;
+  BuildAudioManager(object);
+  return object.Get<QXAudioManager>();
 }
 
 QXVibrateManager& AddVibrateManager(Object& scene) {

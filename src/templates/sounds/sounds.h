@@ -6,7 +6,7 @@
 
 namespace pellow::templates {
 
-/// Every effect below "BuildIn/SE". Each is synthesised when it is first loaded.
+/// The audio manager, and every effect below "BuildIn/SE", each synthesised when first loaded.
 void RegisterSounds();
 
 QXAudioManager& AddAudioManager(Object& scene);

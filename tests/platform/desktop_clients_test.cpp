@@ -1,0 +1,65 @@
+#include "platform/desktop/desktop_clients.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "engine/io/files.h"
+#include "support/driver.h"
+
+namespace pellow::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AnalyticsJournal;
+using platform::DesktopClients;
+
+TEST(AnalyticsJournal, BeginsAnewWhenItIsFull) {
+  const Driver driver;
+  DesktopClients clients;
+  const fs::path file = driver.DataDir() / "analytics.jsonl";
+  for (int i = 0; i < 3; ++i)
+    clients.attribution.SendEvent(std::string(AnalyticsJournal::kMaxBytes, 'x'));
+  clients.attribution.SendEvent("no \xff UTF-8");
+
+  EXPECT_THAT(*ReadFile(file), testing::MatchesRegex("\\{[^x\n]*UTF-8\"\\}\n"));
+  EXPECT_LT(fs::file_size(file.string() + ".1"), 2 * AnalyticsJournal::kMaxBytes);
+}
+
+TEST(AnalyticsJournal, LetsPlayGoOnWhenItCannotBeWritten) {
+  const Driver driver;
+  DesktopClients clients;
+  fs::create_directory(driver.DataDir() / "analytics.jsonl");
+  EXPECT_NO_THROW(clients.attribution.SendEvent("Lost"));
+}
+
+TEST(DesktopNotifications, HandsADueReminderToTheNotifierWordForWord) {
+  Driver driver;
+  const fs::path notifier = driver.DataDir() / "notifier";
+  std::ofstream(notifier) << "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.heard\"\n";
+  fs::permissions(notifier, fs::perms::owner_all);
+
+  DesktopClients clients({.notifier = notifier});
+  clients.notifications.RegisterChannel({.id = "news", .name = "Pellow"});
+  clients.notifications.Schedule({.channelId = "unknown", .title = "Never"});
+  clients.notifications.Schedule({.channelId = "news", .title = "-1 day", .text = "$(date); 'x'"});
+  driver.SetPaused(true);
+  wait(nullptr);
+
+  EXPECT_EQ(clients.notifications.Shown().size(), 1u);
+  EXPECT_EQ(ReadFile(notifier.string() + ".heard"), "--app-name|Pellow|--|-1 day|$(date); 'x'|");
+}
+
+TEST(DesktopDevice, IsReachableWithThePackageOrARouteToTheServer) {
+  const std::pair<const char*, bool> cases[] = {{"", true},
+                                                {"file:///package", true},
+                                                {"http://127.0.0.1:1/master", true},
+                                                {"http://[", false}};
+  for (const auto& [url, reachable] : cases) {
+    EXPECT_EQ(platform::DesktopDevice(url).IsReachable(), reachable) << url;
+  }
+}
+
+}  // namespace
+}  // namespace pellow::test
