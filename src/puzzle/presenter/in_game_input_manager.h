@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "engine/flow/stream.h"
+#include "foundation/input.h"
 #include "foundation/singleton.h"
-
-namespace pellow {
-class IInputStrategy;
-}
 
 namespace pellow::Rozev::SortPuzzle {
 
