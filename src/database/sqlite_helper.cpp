@@ -37,7 +37,7 @@ class SQLiteHelper::Connection {
     if (_isOutermost) Open();
   }
   ~Connection() {
-    if (_isOutermost) Close();
+    if (_isOutermost) _helper.Close();
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -65,11 +65,9 @@ class SQLiteHelper::Connection {
     }
     if (!Succeeded(sqlite3_open(Define::DatabasePath().c_str(), &_helper.DatabasePtr)) ||
         !Succeeded(sqlite3_key(Handle(), key.data(), static_cast<int>(key.size())))) {
-      Close();
+      _helper.Close();
     }
   }
-
-  void Close() { sqlite3_close(std::exchange(_helper.DatabasePtr, nullptr)); }
 
   SQLiteHelper& _helper;
   bool _isOutermost;
@@ -88,7 +86,7 @@ class SQLiteHelper::Statement {
   bool IsPrepared() const { return _handle != nullptr; }
 
   /// Gives Define::Row, Define::Done or Define::Error.
-  int Step() {
+  int ExecuteSQL() {
     if (!_handle) return Define::Error;
     const int result = sqlite3_step(_handle);
     return _connection.Succeeded(result) ? result : Define::Error;
@@ -174,7 +172,7 @@ int SQLiteHelper::InsertInitData(const std::string& tableName) {
 }
 
 int SQLiteHelper::ExecuteWithTransaction(const std::string& query) {
-  return CodeOf(Transaction([&] { return Statement(*this, query).Step() != Define::Error; }));
+  return CodeOf(Transaction([&] { return Statement(*this, query).ExecuteSQL() != Define::Error; }));
 }
 
 int SQLiteHelper::ExecDeleteAll(const std::string& tableName) {
@@ -204,14 +202,14 @@ SQLiteHelper::TableState SQLiteHelper::IsExistTable(const std::string& tableName
   Statement statement(
       *this, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='" + tableName + "';");
   if (!statement.IsPrepared()) return TableState::ERROR_PREPARE_SQL;
-  if (statement.Step() != Define::Row) return TableState::ERROR_EXECUTE_SQL;
+  if (statement.ExecuteSQL() != Define::Row) return TableState::ERROR_EXECUTE_SQL;
   return std::get<int64_t>(statement.Value(0)) > 0 ? TableState::EXIST_TABLE
                                                    : TableState::NOT_EXIST_TABLE;
 }
 
 bool SQLiteHelper::IsSound() {
   Statement statement(*this, "PRAGMA quick_check(1);");
-  if (statement.Step() != Define::Row) return false;
+  if (statement.ExecuteSQL() != Define::Row) return false;
   if (statement.Value(0) == DataValue("ok")) return true;
   _lastError = "a page fails its check";
   return false;
@@ -229,6 +227,8 @@ void SQLiteHelper::RefuseStart(const std::string& problem) const {
   throw StartError("the database " + Define::DatabasePath().string() + " " + problem + " (" +
                    _lastError + ")");
 }
+
+void SQLiteHelper::Close() { sqlite3_close(std::exchange(DatabasePtr, nullptr)); }
 
 /// Returns whether the stored table has every declared column afterwards.
 bool SQLiteHelper::IsLackingForColumns(const std::string& tableName, const Texts& attrList,
@@ -255,28 +255,30 @@ bool SQLiteHelper::ParameterBinding(Statement& statement, const Texts& attrList,
     for (int column = 0; column < std::ssize(dataList); ++column) {
       if (!statement.Bind(column + 1, attrList.at(column), dataList[column].at(row))) return false;
     }
-    if (statement.Step() == Define::Error || !statement.Rewind()) return false;
+    if (statement.ExecuteSQL() == Define::Error || !statement.Rewind()) return false;
   }
   return true;
 }
 
 std::optional<int> SQLiteHelper::Count(const std::string& query) {
   Statement statement(*this, query);
-  if (statement.Step() != Define::Row) return std::nullopt;
+  if (statement.ExecuteSQL() != Define::Row) return std::nullopt;
   return static_cast<int>(std::get<int64_t>(statement.Value(0)));
 }
 
 DataTable SQLiteHelper::ExecuteQuery(const std::string& tableName, const std::string& query) {
   Statement statement(*this, query);
-  if (!statement.IsPrepared()) {
-    return {.Failed = IsExistTable(tableName) != TableState::NOT_EXIST_TABLE};
-  }
+  if (statement.IsPrepared()) return CreateDataTable(statement);
+  return {.Failed = IsExistTable(tableName) != TableState::NOT_EXIST_TABLE};
+}
+
+DataTable SQLiteHelper::CreateDataTable(Statement& statement) {
   DataTable table;
   const int columnCount = statement.ColumnCount();
   for (int i = 0; i < columnCount; ++i) table.Columns.push_back(statement.ColumnName(i));
 
   int result;
-  while ((result = statement.Step()) == Define::Row) {
+  while ((result = statement.ExecuteSQL()) == Define::Row) {
     std::vector<DataValue> values;
     for (int i = 0; i < columnCount; ++i) values.push_back(statement.Value(i));
     table.AddRow(std::move(values));

@@ -25,6 +25,7 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   struct Define {
     static constexpr char DB_NAME[] = "tmp.png";
     static std::filesystem::path DatabasePath();
+    static constexpr char Dllimport[] = "sqlcipher";  ///< The library that the build links.
 
     // The library's result and column-type codes, whose own names are macros.
     static constexpr int Ok = 0, Error = 1, Interval = 2, Row = 100, Done = 101;
@@ -80,12 +81,14 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   class Connection;
   class Statement;
 
+  void Close();
   bool IsLackingForColumns(const std::string& tableName, const Texts& attrList,
                            const Texts& nameList);
   bool AlterTable(size_t prevCnt, const std::string& tableName, const Texts& attrList,
                   const Texts& nameList);
   static bool ParameterBinding(Statement& statement, const Texts& attrList,
                                const std::vector<Texts>& dataList);
+  static DataTable CreateDataTable(Statement& statement);
   std::optional<int> Count(const std::string& query);
   DataTable ExecuteQuery(const std::string& tableName, const std::string& query);
 

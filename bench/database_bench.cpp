@@ -1,0 +1,88 @@
+// What saving a row costs beside the library alone, and the database's share of a first launch.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include "budget.h"
+#include "database/db_model.h"
+#include "database/save_file_utility.h"
+#include "database/sqlite_helper.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/flow/routine.h"
+#include "engine/host/app.h"
+#include "engine/host/headless_host.h"
+#include "engine/io/files.h"
+
+namespace pellow::bench {
+namespace {
+
+constexpr int kSaves = 300;
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+Task<> FillDatabase() {
+  DBModel& db = *DBModel::I();
+  const Action<> giveUp = [] { std::abort(); };
+  co_await db.Init();
+  co_await db.Version.Download(db.GetMasterDownloadUrl("dev", MasterType::Version), giveUp);
+  co_await db.Game.Download(db.GetMasterDownloadUrl("dev", MasterType::Game), giveUp);
+}
+
+void SaveBare(const std::string& path, const std::string& key, int count) {
+  const std::string query =
+      "REPLACE INTO player_booster VALUES (1, 0, " + std::to_string(count) + ", 0);";
+  sqlite3* connection = nullptr;
+  sqlite3_open(path.c_str(), &connection);
+  sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
+  if (sqlite3_exec(connection, query.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+  sqlite3_close(connection);
+}
+
+void MeasureSaving() {
+  const std::string path = SQLiteHelper::Define::DatabasePath();
+  const std::string key = SaveFileUtility::GetDBKey();
+  const auto booster = std::make_shared<PlayerBoosterDTO>();
+  booster->Id = 1;
+
+  // In turns, so that a busy moment of the disk falls on both.
+  std::vector<double> ours, bare;
+  for (int i = 1; i <= kSaves; ++i) {
+    booster->Count = i;
+    bare.push_back(Milliseconds([&] { SaveBare(path, key, -i); }));
+    ours.push_back(Milliseconds([&] { DBModel::I()->Player.PlayerBooster.Save(booster); }));
+  }
+  DBModel::I()->Player.PlayerBooster.Record2Cache();
+  if (DBModel::I()->Player.PlayerBooster.Value()->Count != kSaves) std::abort();
+  ReportAtMost("saving a row (budget: twice the bare library)", Percentile(ours, 0.5),
+               2 * Percentile(bare, 0.5), "ms");
+}
+
+void SavingARow(benchmark::State& state) {
+  const auto dataDir =
+      std::filesystem::temp_directory_path() / ("pellow-" + Guid::New().ToString());
+  std::filesystem::create_directories(dataDir);
+  for (auto _ : state) {
+    HeadlessHost host;
+    App app(host, {.dataDir = dataDir, .packageDir = ExecutableDir() / "package"});
+    const double filling = Milliseconds([&] {
+      const Routine fill = StartRoutine(&World::SceneRoot(), FillDatabase());
+      while (fill.IsRunning()) app.Step();
+    });
+    ReportAtMost("first launch, the database's share", filling, 200, "ms");
+    MeasureSaving();
+  }
+  std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(SavingARow)->Iterations(1);
+
+}  // namespace
+}  // namespace pellow::bench

@@ -1,0 +1,191 @@
+#include <sys/wait.h>
+
+#include "database_fixture.h"
+#include "engine/core/errors.h"
+
+namespace pellow::test {
+namespace {
+
+class PlayerTables : public DatabaseFixture {
+ protected:
+  std::shared_ptr<PlayerAnalyticsSentEventDTO> AddEvent(std::string name) {
+    auto event = std::make_shared<PlayerAnalyticsSentEventDTO>();
+    event->Id = events.CreateIndex();
+    event->EventName = std::move(name);
+    events.Add(event);
+    return event;
+  }
+
+  void ExpectStartRefused() {
+    const auto before = ReadFile(file);
+    EXPECT_THROW(Start(), StartError);
+    EXPECT_FALSE(db.IsInitialize);
+    EXPECT_TRUE(ReadFile(file) == before);
+  }
+
+  void FlipByte(size_t offset) {
+    std::string bytes = ReadFile(file).value();
+    bytes.at(offset) ^= 1;
+    std::ofstream(file) << bytes;
+  }
+
+  PlayerInfoDAO& info = db.Player.PlayerInfo;
+  PlayerAnalyticsSentEventDAO& events = db.Player.PlayerAnalyticsSentEvent;
+};
+
+TEST_F(PlayerTables, AFirstStartSeedsTheSingleRowTablesAndASecondWritesNothing) {
+  Start();
+  std::vector<std::string> seeded;
+  for (const TableDAO* table : db.Player.Tables()) {
+    if (sql.CountAllData(table->TableName()) == 1) seeded.push_back(table->TableName());
+  }
+  EXPECT_THAT(seeded,
+              testing::ElementsAre("player_info", "player_analytics", "player_race",
+                                   "player_consecutive_clear_count", "player_daily_mission_info"));
+  EXPECT_EQ(info.Value()->Id, 1);
+  EXPECT_EQ(info.Value()->OldAppVersion, "0.0.0");
+  EXPECT_EQ(info.Value()->MasterEnv, "0");
+  EXPECT_EQ(events.Value(), nullptr);
+
+  const std::string bytes = ReadFile(file).value();
+  EXPECT_EQ(bytes.find("player_info"), bytes.npos) << "the file is not encrypted";
+  Start();
+  EXPECT_TRUE(ReadFile(file) == bytes);
+}
+
+TEST_F(PlayerTables, EveryKindOfFieldSurvivesARestart) {
+  Start();
+  const auto written = info.Value();
+  written->PlayerName = std::string("ナット🔩'); DROP TABLE player_info; --") + '\0' + "end";
+  written->MasterEnv = "";
+  written->FirstAppVersion = "True";
+  written->GameStartedAt = int64_t{1} << 40;
+  written->Coin = -5;
+  written->EnableSound = true;
+  written->CurrentGiftProgress = 0.3f;
+  info.SaveAll();
+  Shell("UPDATE player_info SET enable_vibe = 2;");
+
+  Start();
+  written->EnableVibe = true;
+  EXPECT_NE(info.Value(), written);
+  EXPECT_EQ(FieldTexts(info.Schema(), *info.Value()), FieldTexts(info.Schema(), *written));
+  EXPECT_EQ(Shell("SELECT enable_sound, game_started_at, current_gift_progress FROM player_info;"),
+            "1|1099511627776|0.3\n");
+}
+
+TEST_F(PlayerTables, SavingRowsLeavesTheOthersAsStored) {
+  Start();
+  for (const char* name : {"a", "b", "c"}) events.Save(AddEvent(name));
+  for (const auto& event : events.Values()) event->EventName += "!";
+  events.Save(events.Values()[0]);
+  events.Save([](const auto& event) { return event.Id == 3; });
+  events.Save([](const auto&) { return false; });
+  EXPECT_EQ(Shell("SELECT * FROM player_analytics_sent_event;"), "1|a!\n2|b\n3|c!\n");
+}
+
+TEST_F(PlayerTables, AnOlderDatabaseGainsItsColumnsWithItsRowsIntact) {
+  Shell(R"(
+    CREATE TABLE player_booster ( id INTEGER PRIMARY KEY NOT NULL, type_id INTEGER NOT NULL );
+    INSERT INTO player_booster VALUES (1, 2), (2, 1);
+    CREATE TABLE player_info ( id INTEGER PRIMARY KEY NOT NULL );
+    INSERT INTO player_info VALUES (1);
+    CREATE TABLE player_analytics ( id INTEGER PRIMARY KEY NOT NULL );
+    CREATE TABLE player_consecutive_clear_count ( id INTEGER PRIMARY KEY, count, from_the_future );
+    INSERT INTO player_consecutive_clear_count VALUES (1, 4, 5);)");
+  Start();
+  EXPECT_EQ(Shell("SELECT * FROM player_booster;"), "1|2|0|0\n2|1|0|0\n");
+  EXPECT_EQ(Shell("SELECT * FROM player_analytics;"), "1|0|0|0|0\n");
+  EXPECT_EQ(info.Value()->OldAppVersion, "0.0.0");
+  EXPECT_EQ(info.Value()->FirstAppVersion, "0");
+  EXPECT_EQ(db.Player.PlayerConsecutiveClearCount.Value()->Count, 4);
+}
+
+TEST_F(PlayerTables, AMigrationThatFailsRefusesTheStart) {
+  Shell("CREATE TABLE player_booster ( id INTEGER PRIMARY KEY, is_initial_count );");
+  ExpectStartRefused();
+}
+
+TEST_F(PlayerTables, AnotherKeyRefusesTheStart) {
+  Start();
+  Shell("PRAGMA rekey = 'another';");
+  ExpectStartRefused();
+}
+
+TEST_F(PlayerTables, DamageAnywhereRefusesTheStart) {
+  Start();
+  for (int i = 0; i < 50; ++i) AddEvent(std::string(100, 'e'));
+  events.SaveAll();
+  Shell("DELETE FROM player_info;");  // Which a start would write anew.
+
+  const size_t size = file_size(file);
+  for (size_t offset = 500; offset < size; offset += 1024) {
+    SCOPED_TRACE(offset);
+    FlipByte(offset);
+    ExpectStartRefused();
+    FlipByte(offset);
+  }
+  resize_file(file, size - 1024);
+  ExpectStartRefused();
+}
+
+TEST_F(PlayerTables, ATableThatBreaksOffIsNotTakenForAShortOne) {
+  Start();
+  for (int i = 0; i < 50; ++i) AddEvent(std::string(100, 'e'));
+  events.SaveAll();
+  FlipByte(file_size(file) - 500);
+
+  EXPECT_THROW(events.Record2Cache(), StartError);
+  EXPECT_EQ(events.Values().size(), 50u);
+}
+
+TEST_F(PlayerTables, ADroppedTableIsEmptyUntilItIsWrittenAgain) {
+  Start();
+  events.Save(AddEvent("a"));
+  EXPECT_TRUE(sql.DropTable(events.TableName()));
+  EXPECT_FALSE(sql.DropTable(events.TableName()));
+  events.Record2Cache();
+  EXPECT_TRUE(events.Values().empty());
+  events.Save(AddEvent("b"));
+  EXPECT_EQ(Shell("SELECT * FROM player_analytics_sent_event;"), "1|b\n");
+}
+
+TEST_F(PlayerTables, WithoutAKeyNothingIsWrittenInTheClear) {
+  EXPECT_FALSE(info.SaveAll());
+  EXPECT_FALSE(exists(file));
+}
+
+TEST_F(PlayerTables, AWriteThatFailsIsAllOrNothing) {
+  Start();
+  for (int i = 0; i < 500; ++i) AddEvent(std::string(100, 'e'));
+  {
+    const FullDisk full(file_size(file) + 4096);
+    EXPECT_FALSE(events.SaveAll());
+  }
+  EXPECT_EQ(sql.CountAllData(events.TableName()), 0);
+  EXPECT_TRUE(events.SaveAll());
+  EXPECT_EQ(sql.CountAllData(events.TableName()), 500);
+}
+
+TEST_F(PlayerTables, AProcessKilledInTheMiddleOfAWriteLeavesTheOldRows) {
+  Start();
+  events.Save(AddEvent("kept"));
+  const size_t size = file_size(file);
+
+  if (fork() == 0) {
+    // More than the library keeps in memory, so that the file itself is half written.
+    events.Value()->EventName = "lost";
+    for (int i = 0; i < 4000; ++i) AddEvent(std::string(2000, 'e'));
+    sql.Transaction([&] { return events.SaveAll() && raise(SIGKILL); });
+    _exit(1);
+  }
+  wait(nullptr);
+  ASSERT_GT(file_size(file), size);
+
+  Start();
+  ASSERT_EQ(events.Values().size(), 1u);
+  EXPECT_EQ(events.Value()->EventName, "kept");
+}
+
+}  // namespace
+}  // namespace pellow::test
