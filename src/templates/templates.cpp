@@ -1,5 +1,6 @@
 #include "templates/templates.h"
 
+#include "templates/art/art.h"
 #include "templates/board/board.h"
 #include "templates/platform/platform_screens.h"
 #include "templates/sounds/sounds.h"
@@ -7,6 +8,7 @@
 namespace pellow::templates {
 
 void RegisterAll(const TemplateOptions& /*options*/) {
+  RegisterArt();
   RegisterSounds();
   RegisterBoard();
   RegisterPlatformScreens();

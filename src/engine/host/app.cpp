@@ -12,6 +12,7 @@
 #include "engine/flow/tween.h"
 #include "engine/input/input.h"
 #include "engine/io/http.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 
@@ -87,6 +88,7 @@ void App::RunFrame() {
 
   World::CallLateFrameHooks();
   Ticks::LateFrame();
+  ParticleSystem::AdvanceAll();
 
   World::FinishDestruction();
   Scenes::FinishPendingLoad();

@@ -40,7 +40,7 @@ class Camera : public Component, public Roster<Camera> {
   bool orthographic = false;
   float fieldOfView = 60;      ///< Degrees, from the bottom of the screen to its top.
   float orthographicSize = 5;  ///< Half the height of what is seen.
-  float nearPlane = 0.3f, farPlane = 1000;
+  float nearPlane = 1, farPlane = 1000;
   float depth = 0;  ///< Cameras draw in ascending order of this.
   LayerMask cullingMask = kAllLayers;
   ClearFlags clearFlags = ClearFlags::SolidColor;

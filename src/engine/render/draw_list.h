@@ -88,6 +88,9 @@ struct DrawList {
   DrawStats Stats() const;
 };
 
+/// What a material makes of a mesh, with the values of `overrides` in the place of its own.
+MeshInstance SurfaceOf(const Material& material, const PropertyBlock& overrides = {});
+
 /// The world as it is now.
 DrawList BuildDrawList();
 

@@ -1,0 +1,35 @@
+// A surface in the studio: one look-up by its normal. Studio::Shade() does the same for thumbnails.
+uniform sampler2D uStudio;
+uniform sampler2D uTexture;
+uniform float uHasPaint;
+
+in vec4 vNormalAndShade;
+in vec3 vUv;
+flat in vec4 vColor;
+flat in vec3 vGlow;
+flat in vec3 vFinish;
+
+out vec4 oColor;
+
+const float kMetalRange = 2.0;
+
+void main() {
+#ifdef DISSOLVING
+  float grain = fract(52.98 * fract(dot(floor(gl_FragCoord.xy / 2.0), vec2(0.0671, 0.00584))));
+  if (grain < vFinish.z) discard;
+#endif
+
+  vec3 albedo = vColor.rgb;
+#ifdef PAINTED
+  vec4 paint = texture(uTexture, vUv.xy) * uHasPaint;
+  albedo = albedo * (1.0 - paint.a) + paint.rgb * paint.rgb / max(paint.a, 0.004);
+#endif
+
+  float metallic = vFinish.x;
+  float glossiness = vFinish.y;
+  vec4 light = texture(uStudio, normalize(vNormalAndShade.xyz).xy * 0.5 + 0.5);
+  float mirrored = kMetalRange * mix(light.a, light.b, glossiness);
+  float coat = light.g * glossiness * glossiness;
+  vec3 lit = (albedo * mix(light.r, mirrored, metallic) + coat) * vNormalAndShade.w;
+  oColor = vec4(Greyed(sqrt(clamp(lit + vGlow, 0.0, 1.0))), 1.0) * vColor.a;
+}

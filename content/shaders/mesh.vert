@@ -1,0 +1,39 @@
+// Places the copies of a mesh. Everything is handed on in the camera's frame.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aShade;
+layout(location = 4) in mat4 aLocalToWorld;
+layout(location = 8) in vec4 aColor;
+layout(location = 9) in vec3 aGlow;
+layout(location = 10) in vec3 aFinish;  // Metallic, glossiness, dissolve.
+
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform float uDepthOffset;
+uniform vec2 uCoveringPart;
+
+out vec4 vNormalAndShade;
+out vec3 vUv;
+flat out vec4 vColor;
+flat out vec3 vGlow;
+flat out vec3 vFinish;
+
+void main() {
+  vec4 seen = uView * (aLocalToWorld * vec4(aPosition, 1.0));
+  gl_Position = uProjection * seen;
+
+#ifdef BACKDROP
+  gl_Position.z = gl_Position.w * 0.9999;
+  vUv = vec3(gl_Position.xy * vec2(0.5, -0.5) * uCoveringPart + 0.5 * gl_Position.w, gl_Position.w);
+#else
+  vec2 farther = gl_Position.zw + uProjection[2].zw * uDepthOffset;
+  gl_Position.z = farther.x / farther.y * gl_Position.w;
+  vUv = vec3(aUv, 1.0);
+#endif
+
+  vNormalAndShade = vec4(normalize(mat3(uView) * (mat3(aLocalToWorld) * aNormal)), aShade);
+  vColor = aColor;
+  vGlow = aGlow;
+  vFinish = aFinish;
+}

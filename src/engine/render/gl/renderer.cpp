@@ -1,0 +1,158 @@
+#include "engine/render/gl/renderer.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kStudioUnit = 1;
+
+void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+/// What Greyed() in common.glsl does.
+Vec3 Greyed(Color color, float weight) {
+  const Vec3 rgb{color.r, color.g, color.b};
+  return Lerp(rgb, Vec3(glm::dot(rgb, Vec3(0.15f, 0.3f, 0.05f))), weight);
+}
+
+void Clear(const CameraPass& pass) {
+  if (pass.clearFlags == ClearFlags::Nothing) return;
+  const Vec3 color = Greyed(pass.backgroundColor, pass.greyOut);
+  glClearColor(color.r, color.g, color.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT |
+          (pass.clearFlags == ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void ClearToBlack() {
+  glDisable(GL_SCISSOR_TEST);
+  Clear({.clearFlags = ClearFlags::SolidColor, .backgroundColor = kBlack});
+}
+
+/// The part of a picture, about its middle, that covers the screen without being stretched.
+Vec2 CoveringPart(const Texture& picture, Vec2 screen) {
+  const Vec2 ratio = screen / Vec2(picture.width, picture.height);
+  return ratio / std::max(ratio.x, ratio.y);
+}
+
+}  // namespace
+
+Renderer::Renderer(const std::filesystem::path& shaderDir)
+    : _lit(shaderDir, "mesh.vert", "lit.frag"),
+      _painted(shaderDir, "mesh.vert", "lit.frag", "#define PAINTED"),
+      _dissolving(shaderDir, "mesh.vert", "lit.frag", "#define PAINTED\n#define DISSOLVING"),
+      _unlit(shaderDir, "mesh.vert", "unlit.frag"),
+      _backdrop(shaderDir, "mesh.vert", "unlit.frag", "#define BACKDROP"),
+      _canvas(shaderDir, "canvas.vert", "canvas.frag"),
+      _canvasShine(shaderDir, "canvas.vert", "canvas.frag", "#define SHINE"),
+      _sceneTarget(shaderDir) {
+  glFrontFace(GL_CW);  // With z pointing into the screen, that is how a front is seen.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
+  _size = size;
+  _uploads.DropUnused();
+
+  // Only meshes have edges to smooth; without any, the cameras draw straight into the window.
+  const bool smooths = std::ranges::any_of(list.passes, [](const CameraPass& pass) {
+    return !pass.opaque.empty() || !pass.blended.empty();
+  });
+  if (smooths) _sceneTarget.Bind(size);
+  SetViewport(smooths ? glm::ivec2(0) : origin);
+  ClearToBlack();
+  for (const CameraPass& pass : list.passes) Draw(pass);
+
+  if (smooths) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SetViewport(origin);
+    ClearToBlack();
+    _sceneTarget.Show();
+  }
+  Draw(list.overlays, 0);
+}
+
+void Renderer::Draw(const CameraPass& pass) {
+  SetClip(Rect::Between(Vec2(0), _size));
+  Clear(pass);
+  Draw(pass.behind, pass.greyOut);
+
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  for (const MeshBatch& batch : pass.opaque) Draw(batch, pass);
+  for (const MeshBatch& batch : pass.blended) Draw(batch, pass);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+
+  Draw(pass.inFront, pass.greyOut);
+}
+
+void Renderer::Draw(const MeshBatch& batch, const CameraPass& pass) {
+  BindStudio(pass.toLight);
+  Program& program = ProgramFor(batch);
+  program.Use();
+  program.Set("uView", pass.view);
+  program.Set("uProjection", pass.projection);
+  program.Set("uGreyOut", pass.greyOut);
+  program.Set("uDepthOffset", batch.depthOffset);
+  program.Set("uStudio", kStudioUnit);
+  program.Set("uHasPaint", batch.texture ? 1.f : 0.f);
+  if (batch.texture) program.Set("uCoveringPart", CoveringPart(*batch.texture, _size));
+
+  SetEnabled(GL_BLEND, batch.shading != Shading::Lit && batch.shading != Shading::Backdrop);
+  glDepthMask(batch.shading == Shading::Lit);
+  _uploads.Bind(batch.texture);
+  _uploads.Bind(batch);
+  glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indices.size(), GL_UNSIGNED_INT, nullptr,
+                          batch.instances.size());
+}
+
+void Renderer::Draw(const std::vector<CanvasItem>& canvases, float greyOut) {
+  glEnable(GL_BLEND);
+  for (const CanvasItem& canvas : canvases) {
+    _uploads.Bind(canvas);
+    for (const CanvasBatch& batch : canvas.batches) {
+      const bool shines = batch.material && batch.material->shading == Shading::CanvasShine;
+      Program& program = shines ? _canvasShine : _canvas;
+      program.Use();
+      program.Set("uScreenSize", Vec2(_size));
+      program.Set("uGreyOut", greyOut);
+      SetClip(batch.clip);
+      _uploads.Bind(batch.texture);
+      glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+    }
+  }
+}
+
+Program& Renderer::ProgramFor(const MeshBatch& batch) {
+  if (batch.shading == Shading::Backdrop) return _backdrop;
+  if (batch.shading != Shading::Lit && batch.shading != Shading::Transparent) return _unlit;
+  if (batch.dissolves) return _dissolving;
+  return batch.texture ? _painted : _lit;
+}
+
+void Renderer::SetViewport(glm::ivec2 origin) {
+  _origin = origin;
+  glViewport(origin.x, origin.y, _size.x, _size.y);
+}
+
+void Renderer::SetClip(const std::optional<Rect>& clip) const {
+  SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  const glm::ivec2 min = glm::round(clip->Min()), max = glm::round(clip->Max());
+  const glm::ivec2 size = glm::max(max - min, 0);
+  glScissor(_origin.x + min.x, _origin.y + min.y, size.x, size.y);
+}
+
+void Renderer::BindStudio(Vec3 toLight) {
+  constexpr float kUnnoticedChange = 0.02f;
+  if (_studio && glm::distance(_studio->ToLight(), toLight) < kUnnoticedChange) return;
+  _studio.emplace(toLight);
+  glActiveTexture(GL_TEXTURE0 + kStudioUnit);
+  glBindTexture(GL_TEXTURE_2D, _studioBall);
+  UploadPixels(_studio->Ball(), _studio->Ball().pixels.data());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,33 @@
+// The picture that the cameras draw into before it is shown with its edges smoothed. The renderer
+// owns it.
+//
+// Smoothing is one filter over the finished picture: on software GL, multisampling and drawing at
+// twice the size each add about twice as much work as that does.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/gl/handle.h"
+#include "engine/render/gl/program.h"
+
+namespace engine::gl {
+
+class SceneTarget {
+ public:
+  explicit SceneTarget(const std::filesystem::path& shaderDir);
+
+  /// Makes it what is drawn into.
+  void Bind(glm::ivec2 size);
+  /// Draws it over the viewport of whatever is drawn into now.
+  void Show();
+
+ private:
+  Program _smooth;
+  FramebufferHandle _framebuffer;
+  TextureHandle _color;
+  RenderbufferHandle _depth;
+  VertexArrayHandle _noVertices;
+  glm::ivec2 _size{0};
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,123 @@
+#include "engine/render/gl/uploads.h"
+
+#include <cstddef>
+
+namespace engine::gl {
+namespace {
+
+struct Attribute {
+  GLint size;
+  size_t offset;
+  GLenum type = GL_FLOAT;
+};
+
+// In the order of the locations in the vertex shaders.
+constexpr Attribute kMeshAttributes[] = {{3, offsetof(Vertex, position)},
+                                         {3, offsetof(Vertex, normal)},
+                                         {2, offsetof(Vertex, uv)},
+                                         {1, offsetof(Vertex, shade)}};
+constexpr Attribute kInstanceAttributes[] = {{4, offsetof(MeshInstance, localToWorld)},
+                                             {4, offsetof(MeshInstance, localToWorld) + 16},
+                                             {4, offsetof(MeshInstance, localToWorld) + 32},
+                                             {4, offsetof(MeshInstance, localToWorld) + 48},
+                                             {4, offsetof(MeshInstance, color)},
+                                             {3, offsetof(MeshInstance, glow)},
+                                             {3, offsetof(MeshInstance, metallic)}};
+constexpr Attribute kCanvasAttributes[] = {{2, offsetof(CanvasVertex, position)},
+                                           {2, offsetof(CanvasVertex, uv)},
+                                           {2, offsetof(CanvasVertex, extra)},
+                                           {4, offsetof(CanvasVertex, color), GL_UNSIGNED_BYTE}};
+
+/// Describes the records of `buffer` to the bound vertex array.
+template <class Record, size_t Count>
+void Describe(GLuint buffer, const Attribute (&attributes)[Count], GLuint location = 0,
+              GLuint divisor = 0) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  for (const Attribute& attribute : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
+                          sizeof(Record), reinterpret_cast<const void*>(attribute.offset));
+    glVertexAttribDivisor(location++, divisor);
+  }
+}
+
+template <class Record>
+void Fill(GLenum target, GLuint buffer, const std::vector<Record>& records, GLenum usage) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, records.size() * sizeof(Record), records.data(), usage);
+}
+
+/// Filtering straight alpha would draw the colour of clear pixels into the edges.
+std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    const int alpha = pixels[i + 3];
+    if (alpha == 255) continue;
+    for (size_t channel = i; channel < i + 3; ++channel) {
+      pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+    }
+  }
+  return pixels;
+}
+
+}  // namespace
+
+void UploadPixels(const Texture& texture, const uint8_t* pixels) {
+  const bool alphaOnly = texture.format == PixelFormat::Alpha;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
+               alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  if (alphaOnly) {
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Uploads::Uploads() : _white(PaintTexture(1, 1, [](Vec2) { return kWhite; })) {
+  glBindVertexArray(_canvas.layout);
+  Describe<CanvasVertex>(_canvas.vertices, kCanvasAttributes);
+}
+
+void Uploads::Bind(const TexturePtr& texture) {
+  if (!texture) return Bind(_white);
+  TextureCopy& copy = _textures[texture];
+  glBindTexture(GL_TEXTURE_2D, copy.handle);
+  if (copy.revision == texture->revision) return;
+
+  copy.revision = texture->revision;
+  if (texture->format == PixelFormat::Alpha) return UploadPixels(*texture, texture->pixels.data());
+  UploadPixels(*texture, Premultiplied(texture->pixels).data());
+}
+
+void Uploads::Bind(const MeshBatch& batch) {
+  const auto [entry, isNew] = _meshes.try_emplace(batch.mesh);
+  const Geometry& geometry = entry->second;
+  glBindVertexArray(geometry.layout);
+  if (isNew) {
+    Fill(GL_ARRAY_BUFFER, geometry.vertices, batch.mesh->vertices, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, batch.mesh->indices, GL_STATIC_DRAW);
+    Describe<Vertex>(geometry.vertices, kMeshAttributes);
+    Describe<MeshInstance>(_instances, kInstanceAttributes, std::size(kMeshAttributes), 1);
+  }
+  Fill(GL_ARRAY_BUFFER, _instances, batch.instances, GL_STREAM_DRAW);
+}
+
+void Uploads::Bind(const CanvasItem& canvas) {
+  glBindVertexArray(_canvas.layout);
+  Fill(GL_ARRAY_BUFFER, _canvas.vertices, canvas.vertices, GL_STREAM_DRAW);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, _canvas.indices, canvas.indices, GL_STREAM_DRAW);
+}
+
+void Uploads::DropUnused() {
+  const auto originalHasGone = [](const auto& entry) { return entry.first.expired(); };
+  std::erase_if(_textures, originalHasGone);
+  std::erase_if(_meshes, originalHasGone);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,13 @@
+// The pictures that are made from the art of the board: backgrounds and thumbnails of the skins.
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace pellow::templates {
+
+/// "Sprites/Background/<name>", and "Sprites/Skin/" with "Nut<name>", "Bolt<name>", "Theme<name>".
+void RegisterArt();
+
+engine::Texture WindowIcon();
+
+}  // namespace pellow::templates

@@ -1,0 +1,18 @@
+// The pictures behind the board. Each theme has the background of its own name.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/render/texture.h"
+#include "foundation/prelude.h"
+
+namespace pellow::templates {
+
+inline constexpr std::array<std::string_view, 8> kBackgrounds{
+    "Studio", "Hard", "Special", "Workshop", "Meadow", "Sunset", "Ocean", "Galaxy"};
+
+/// Opaque; made for a portrait screen, and cut to fit any other.
+TexturePtr PaintBackground(std::string_view name, glm::ivec2 pixels);
+
+}  // namespace pellow::templates

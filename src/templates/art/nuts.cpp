@@ -1,0 +1,221 @@
+// The pieces of the catalogue: the nut skins, the hidden nuts and the plate.
+
+#include <cmath>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "templates/art/catalogue.h"
+#include "templates/art/dimensions.h"
+#include "templates/art/finishes.h"
+#include "templates/art/shapes.h"
+
+namespace pellow::templates {
+namespace {
+
+constexpr float kTop = kNutHeight / 2;
+constexpr int kRoundSegments = 24;
+constexpr Color kSlate = Color::Hex(0x5B6078);
+
+/// The sides darken downwards, as they would from standing on something.
+Section BevelledSides(float bevel) {
+  return {{bevel, -kTop, -50, 0.42f},
+          {0, bevel - kTop, -6, 0.84f},
+          {0, kTop - bevel, 9, 1},
+          {bevel, kTop, 80, 1}};
+}
+
+Section Hole() {
+  return {{kHoleRadius + 0.05f, kTop, 94, 0.88f},
+          {kHoleRadius, kTop - 0.05f, 165, 0.8f},
+          {kHoleRadius, -kTop, 180, 0.25f}};
+}
+
+Mesh Prism(const Outline& outline, float bevel) {
+  return Extrude(outline, BevelledSides(bevel), Hole());
+}
+
+/// Turns the outside of a nut together with its hole.
+Mesh TurnedNut(Section outside, int segments = kRoundSegments) {
+  outside.push_back(Hole()[1]);
+  outside.push_back(Hole()[2]);
+  return Turn(outside, segments);
+}
+
+Mesh Hexagon() { return Prism(Chamfered(Corners(6, {kNutRadius + 0.015f}), 0.035f), 0.06f); }
+
+Mesh Cylinder() { return Prism(Smooth(Corners(28, {0.57f})), 0.06f); }
+
+Mesh Gear() {
+  std::vector<Vec2> points;
+  for (int tooth = 0; tooth < 10; ++tooth) {
+    for (float degrees : {-12.f, -7.f, 7.f, 12.f}) {
+      points.push_back(Polar(std::abs(degrees) < 10 ? 0.63f : 0.49f, 18 + 36 * tooth + degrees));
+    }
+  }
+  return Prism(Smooth(points), 0.045f);
+}
+
+Mesh Flower() {
+  return Prism(Smooth(Corners(36, {0.45f, 0.56f, 0.62f, 0.64f, 0.62f, 0.56f})), 0.11f);
+}
+
+Mesh Square() { return Prism(Chamfered(Corners(4, {0.7f}, 24), 0.075f), 0.06f); }
+
+Mesh Donut() {
+  return Turn({{0.47f, -kTop, -65, 0.45f},
+               {0.59f, -0.14f, -30, 0.85f},
+               {0.62f, 0.02f, 5},
+               {0.57f, 0.17f, 45},
+               {0.43f, kTop, 88},
+               {0.28f, 0.19f, 135, 0.9f},
+               {kHoleRadius, 0.03f, 175, 0.6f},
+               {kHoleRadius, -kTop, 180, 0.25f}},
+              22);
+}
+
+Mesh Star() { return Prism(Chamfered(Corners(10, {0.74f, 0.42f}, -90), 0.055f), 0.065f); }
+
+Mesh Wing() {
+  Mesh nut = TurnedNut(
+      {{0.39f, -kTop, -45, 0.45f}, {0.44f, -0.19f, 0, 0.85f}, {0.37f, 0.2f, 16}, {0.3f, kTop, 85}},
+      16);
+  // Each ear is two halves back to back, so that it is whole from every side.
+  const Mesh half = Turn({{0.25f, 0, 0}, {0.2f, 0.09f, 65}, {0, 0.07f, 100, 0.8f}}, 14);
+  for (float x : {-0.48f, 0.48f}) {
+    for (float pitch : {-90.f, 90.f}) {
+      nut.Append(half, glm::translate(Mat4(1), {x, 0, 0}) * glm::mat4_cast(Euler(pitch, 0, 0)));
+    }
+  }
+  return nut;
+}
+
+Mesh Gem() {
+  // Every other row is turned by half a facet, which cuts the sides into triangles.
+  constexpr int kFacets = 8;
+  Mesh gem = TurnedNut(
+      {{0.48f, -kTop, -40, 0.7f}, {0.65f, 0.02f, 0}, {0.5f, kTop, 60}, {0.27f, kTop, 90}}, kFacets);
+  for (size_t i = 0; i < gem.vertices.size(); ++i) {
+    const Quat turn = Euler(0, 0, -180.f / kFacets * std::min<size_t>(i / (kFacets + 1), 3));
+    gem.vertices[i].position = turn * gem.vertices[i].position;
+    gem.vertices[i].normal = turn * gem.vertices[i].normal;
+  }
+  return Faceted(gem);
+}
+
+Mesh Heart() {
+  // Its right half, from the cleft at the back to the point at the front.
+  constexpr Vec2 kHalf[] = {{0, -0.38f},     {0.11f, -0.52f}, {0.27f, -0.59f}, {0.44f, -0.55f},
+                            {0.57f, -0.42f}, {0.62f, -0.24f}, {0.59f, -0.04f}, {0.48f, 0.18f},
+                            {0.29f, 0.42f},  {0.07f, 0.63f},  {0, 0.66f}};
+  std::vector<Vec2> points(std::begin(kHalf), std::end(kHalf));
+  for (size_t i = std::size(kHalf) - 2; i > 0; --i) points.emplace_back(-kHalf[i].x, kHalf[i].y);
+  return Prism(Smooth(points), 0.085f);
+}
+
+Mesh Candy() {
+  return TurnedNut({{0.5f, -kTop, -60, 0.45f},
+                    {0.6f, -0.12f, -14, 0.88f},
+                    {0.6f, 0.12f, 16},
+                    {0.49f, kTop, 75},
+                    {0.27f, kTop, 95, 0.9f}});
+}
+
+Mesh Tyre() {
+  return Turn({{0.53f, -kTop, -55, 0.45f},
+               {0.62f, -0.15f, -10, 0.86f},
+               {0.62f, 0.15f, 12},
+               {0.53f, kTop, 70},
+               {0.39f, kTop, 105},
+               {0.33f, 0.2f, 100, 0.8f},
+               {kHoleRadius, 0.22f, 90},
+               {kHoleRadius, -0.02f, 180, 0.2f}},
+              22);
+}
+
+struct NutSkin {
+  Mesh (*shape)();
+  Finish finish;
+};
+
+/// In the order of kNutSkins.
+constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
+    {Hexagon},
+    {Gear, {.metallic = 0.2f}},
+    {Flower, {.glossiness = 0.85f}},
+    {Square},
+    {Donut, {.paint = IcingPaint}},
+    {Star},
+    {Wing, {.metallic = 0.25f}},
+    {Gem, {.metallic = 0.45f}},
+    {Cylinder, {.metallic = 0.5f, .glossiness = 0.8f, .paint = KnurlPaint}},
+    {Heart},
+    {Candy, {.paint = SwirlPaint}},
+    {Tyre, {.glossiness = 0.55f, .paint = TreadPaint}},
+}};
+
+Model Hidden(Mesh mesh) {
+  return {std::make_shared<Mesh>(std::move(mesh)),
+          MakeMaterial(kSlate, {.glossiness = 0.7f, .paint = QuestionMarkPaint})};
+}
+
+Mesh Plate(float span) {
+  constexpr float kRadius = 0.75f, kBevel = 0.04f, kUpper = -0.04f, kLower = -kTop;
+  Outline outline;
+  for (float side : {1.f, -1.f}) {
+    for (int step = 0; step <= 12; ++step) {
+      const Vec2 normal = Polar(side, -90 + 15 * step);
+      outline.push_back({Vec2(side * span / 2, 0) + normal * kRadius, normal, -normal});
+    }
+  }
+  Mesh plate = Extrude(outline, {{kBevel, kLower, -45, 0.4f},
+                                 {0, kLower + kBevel, 0, 0.62f},
+                                 {0, kUpper - kBevel, 5, 0.75f},
+                                 {kBevel, kUpper, 85}});
+  for (Vertex& vertex : plate.vertices) {
+    const Vec3 at = vertex.position;
+    vertex.uv = Vec2(at.x / (span + 2 * kRadius), (at.y - at.z) / (3 * kRadius)) + 0.5f;
+    vertex.position.x += span / 2;
+  }
+  return plate;
+}
+
+}  // namespace
+
+Model NutModel(std::string_view skin, int colorId) {
+  const size_t index = IndexOfName(kNutSkins, skin);
+  const Color color = kPieceColors.at(colorId - 1);
+  return {
+      Once(index, [&] { return std::make_shared<Mesh>(kSkins[index].shape()); }),
+      Once(std::pair(index, colorId), [&] { return MakeMaterial(color, kSkins[index].finish); })};
+}
+
+Model HiddenNutModel() {
+  static const Model model = Hidden(Hexagon());
+  return model;
+}
+
+Model HiddenRoundNutModel() {
+  static const Model model = Hidden(Cylinder());
+  return model;
+}
+
+Model PlateModel(float span) {
+  static const MaterialPtr wood =
+      MakeMaterial(Color::Hex(0xE0A868), {.glossiness = 0.5f, .paint = WoodPaint});
+  return {Once(span, [&] { return std::make_shared<Mesh>(Plate(span)); }), wood};
+}
+
+MaterialPtr OutlineMaterial() {
+  static const MaterialPtr material = [] {
+    const auto outline = std::make_shared<Material>(Shading::Unlit);
+    outline->depthOffset = kNutRadius + 0.2f;
+    return outline;
+  }();
+  return material;
+}
+
+MaterialPtr ShineMaterial() {
+  static const MaterialPtr material = std::make_shared<Material>(Shading::Shine);
+  return material;
+}
+
+}  // namespace pellow::templates
