@@ -13,9 +13,9 @@
 namespace engine {
 struct AnimatorController;
 struct AudioClip;
-class Font;
+struct TextStyle;
 class Material;
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 
@@ -60,7 +60,8 @@ TemplatePtr LoadPrefab(std::string_view path, LoadType type = LoadType::BuildIn)
 std::shared_ptr<Texture> LoadTexture(std::string_view path, LoadType type = LoadType::BuildIn);
 std::shared_ptr<Material> LoadMaterial(std::string_view path, LoadType type = LoadType::BuildIn);
 std::shared_ptr<Sprite> LoadSprite(std::string_view path, LoadType type = LoadType::BuildIn);
-std::shared_ptr<Font> LoadFont(std::string_view path, LoadType type = LoadType::BuildIn);
+/// There is one typeface, so a font is a way to set it.
+std::shared_ptr<TextStyle> LoadFont(std::string_view path, LoadType type = LoadType::BuildIn);
 std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path, LoadType type = LoadType::BuildIn);
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path, LoadType type = LoadType::BuildIn);
 std::shared_ptr<AnimatorController> LoadAnimatorController(std::string_view path,

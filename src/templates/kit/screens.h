@@ -18,6 +18,8 @@ enum class Order {
   Tutorial = 10,
   Banner = 20,
   Fade = 30,
+  ResultDimmer = 36,  ///< Apart from its popup, so that the confetti falls between the two.
+  Confetti = 38,
   Popups = 40,
   Developer = 50,
   AdClip = 60,

@@ -1,0 +1,14 @@
+// What the in-game scene plays around a stage: the banner at its start, the confetti at its end,
+// and the marker that shows the pointer in recordings. Each brings its own canvas.
+#pragma once
+
+#include "ingame/confetti_view.h"
+#include "ingame/start_effect_cut_in_view.h"
+
+namespace pellow::templates {
+
+StartEffectCutInView& AddStartBanner(Object& scene);
+ConfettiView& AddConfetti(Object& scene);
+void AddFingerCanvas(Object& scene, bool isDeveloperRun);
+
+}  // namespace pellow::templates

@@ -1,0 +1,19 @@
+// The popup layer, and the dialogs that open on it.
+#pragma once
+
+#include "engine/core/template.h"
+#include "foundation/popup_manager.h"
+
+namespace pellow::templates {
+
+/// Makes `build` the template of a kind of popup.
+void RegisterPopup(Popup kind, Builder build);
+
+/// "BuildIn/Prefabs/PopupLayer", and the plain message popup.
+void RegisterPopupLayer();
+/// The questions of a stage: reset, leave, and the offer of a special stage.
+void RegisterStageDialogs();
+/// Settings, data consent and terms.
+void RegisterSettingsDialogs();
+
+}  // namespace pellow::templates
