@@ -1,8 +1,12 @@
 #include "templates/templates.h"
 
+#include "engine/core/scenes.h"
+#include "foundation/globals.h"
 #include "templates/art/art.h"
 #include "templates/board/board.h"
+#include "templates/outgame/home_scene.h"
 #include "templates/platform/platform_screens.h"
+#include "templates/popups/popups.h"
 #include "templates/sounds/sounds.h"
 
 namespace pellow::templates {
@@ -12,6 +16,11 @@ void RegisterAll(const TemplateOptions& /*options*/) {
   RegisterSounds();
   RegisterBoard();
   RegisterPlatformScreens();
+  RegisterPopupLayer();
+  RegisterStageDialogs();
+  RegisterSettingsDialogs();
+
+  Scenes::Register(GlobalSceneName::Home, BuildHomeScene);
 }
 
 }  // namespace pellow::templates
