@@ -40,9 +40,9 @@ void BuildHouseClip(Object& root) {
 
   Logo(screen, Center({0, 350}));
   Label(screen, "Slogan", "Twist. Sort. Relax.", kCaption.Sized(38), Band(240, 56, 40));
-  AddSortingShow(Node(screen, "Show", Center({0, -80})));
+  AddSortingShow(Node(screen, "Show", Center({0, -100})));
 
-  Object& promise = Card(screen, "Promise", Center({0, -400}, {540, 116}));
+  Object& promise = Card(screen, "Promise", Center({0, -420}, {540, 116}));
   Icon(promise, "gift", Left({72, 0}, {80, 80}));
   Label(promise, "Text", "Watch to the end\nto get your reward", kHeading.Sized(32),
         Stretch(124, 12, 28, 12));

@@ -8,7 +8,7 @@ namespace pellow::templates {
 namespace {
 
 constexpr int kBolts = 3, kTopSlot = 3;
-constexpr float kSpacing = 196, kSlotHeight = 57, kFloor = -130, kHover = 205;
+constexpr float kSpacing = 196, kSlotHeight = 57, kFloor = -130, kHover = 210;
 constexpr std::array kBoltColors{kPieceColors[3], kPieceColors[0], kPieceColors[2]};
 
 Vec2 Above(int bolt, float height) { return {(bolt - 1) * kSpacing, height}; }
@@ -33,8 +33,9 @@ struct Nut {
 
 Nut AddNut(const Planes& planes, Color color, Vec2 at) {
   const Place place = Center(at, {156, 116});
-  return {Icon(planes.backs, "clip_nut_back", place, color).GetRect(),
-          Icon(planes.fronts, "clip_nut_front", place, color).GetRect()};
+  Image& front = Icon(planes.fronts, "clip_nut_front", place, color);
+  Icon(front.GetObject(), "clip_nut_gloss", Stretch());
+  return {Icon(planes.backs, "clip_nut_back", place, color).GetRect(), front.GetRect()};
 }
 
 /// The cap pops on, and sparks fly.
