@@ -18,6 +18,7 @@
 #include "foundation/globals.h"
 #include "foundation/launch_settings.h"
 #include "platform/desktop/desktop_clients.h"
+#include "templates/art/art.h"
 #include "templates/templates.h"
 
 namespace pellow {
@@ -109,6 +110,7 @@ void Play(const Settings& settings) {
   }
 
   WindowHost window(kTitle, size);
+  window.SetIcon(templates::WindowIcon());
   App app(window, {.version = PELLOW_VERSION, .dataDir = data.Path(), .packageDir = package});
   platform::DesktopClients clients({.masterUrl = settings.masterUrl, .notifier = "notify-send"});
   LaunchSettings::I()->masterUrl = settings.masterUrl;
