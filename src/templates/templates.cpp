@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "templates/art/art.h"
 #include "templates/board/board.h"
+#include "templates/ingame/in_game_scene.h"
 #include "templates/outgame/home_scene.h"
 #include "templates/platform/platform_screens.h"
 #include "templates/popups/popups.h"
@@ -11,11 +12,12 @@
 
 namespace pellow::templates {
 
-void RegisterAll(const TemplateOptions& /*options*/) {
+void RegisterAll(const TemplateOptions& options) {
   RegisterArt();
   RegisterSounds();
   RegisterBoard();
   RegisterPlatformScreens();
+  RegisterInGame(options);
   RegisterPopupLayer();
   RegisterStageDialogs();
   RegisterSettingsDialogs();

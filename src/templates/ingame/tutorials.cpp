@@ -1,0 +1,71 @@
+#include "templates/ingame/tutorials.h"
+
+#include "puzzle/tutorial/finger_tutorial.h"
+#include "templates/kit/kit.h"
+
+namespace pellow::templates {
+namespace {
+
+/// Below the header, and above the tips of the tallest board.
+const Place kMessageLine = Top({0, -152}, {560, 54});
+constexpr Vec2 kFingertip{0.36f, 0.95f};
+
+void BuildHintIcon(Object& root) {
+  Put(root, Center());
+  auto& icon = root.Add<TutorialContainerInfomationIcon>();
+  icon._correctSprite = SpriteNamed("correct");
+  icon._notSameColorSprite = SpriteNamed("wrong");
+  // The icon's own place is a little below the tip of its bolt, and the marks float above that.
+  icon._icon = Picture(root, "Mark", nullptr, Center({0, 72}, {56, 56}));
+  icon._text = Label(root, "Full", "Full", kCaption.Outlined(palette::kRed.lip, 4),
+                     Center({0, 66}, {100, 44}));
+}
+
+}  // namespace
+
+TutorialView& AddTutorialView(Object& screen) {
+  Object& root = Node(screen, "Tutorial");
+  auto& view = root.Add<TutorialView>();
+  view._safeArea = RectTransform::Of(Node(root, "Hints"));
+  view._tutorialIcon = std::make_shared<Template>("Hint", BuildHintIcon);
+
+  Object& messages = Node(root, "Messages", kMessageLine);
+  auto& group = messages.Add<CanvasGroup>();
+  group.BlocksPointer = false;
+  view._messageCanvasGroup = group;
+
+  Object& card = Card(messages, "OnCard", Stretch(), palette::kPaper, 27);
+  view._messageContainer_v1_0_2 = card;
+  view._messageText_v1_0_2 = Label(card, "Message", "", kHeading.Sized(28), Stretch(22, 4, 22, 4));
+
+  Object& bare = Node(messages, "Bare");
+  view._messageContainer_v1_0_3 = bare;
+  view._messageText_v1_0_3 = Label(
+      bare, "Message", "", kTitle.Sized(32).Colored(palette::kYellow).Outlined(palette::kNight, 4));
+  view.HideAllMessageContainers();
+  return view;
+}
+
+void BuildFingerTutorial(Object& root) {
+  auto& tutorial = root.Add<FingerTutorial>();
+  tutorial._camera = root.AddChild("Camera").Add<Camera>();
+  tutorial._postProcessVolume = root.AddChild("GreyOut").Add<GreyOut>();
+
+  Object& canvas = ScreenCanvas(root, "Finger", Order::Tutorial);
+  tutorial._canvas = canvas.Get<Canvas>();
+  tutorial._hand = Picture(canvas, "Hand", SpriteNamed("hand"), Center({}, {150, 150}));
+  tutorial._hand->GetRect().SetPivot(kFingertip);
+
+  // Ripples spread from under the fingertip.
+  Image& ripple = Icon(tutorial._hand->GetObject(), "ring", At(kFingertip, {}, {110, 110}));
+  ripple.GetObject().Add<Animator>().AddState(
+      "Ripple", {.duration = 1.2f,
+                 .pose =
+                     [&ripple](float progress) {
+                       ripple.GetObject().SetLocalScale(Eased(Ease::OutCubic, progress));
+                       ripple.SetAlpha(1 - progress);
+                     },
+                 .loops = true});
+}
+
+}  // namespace pellow::templates
