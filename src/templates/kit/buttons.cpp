@@ -39,7 +39,7 @@ void AddGloss(Object& face, float radius, float height) {
 /// Puts the icon and the label on the face, and returns the icon's shadow if there is one.
 Image* AddContent(ButtonParts& parts, const ButtonLook& look) {
   const float height = parts.face.Get<RectTransform>().Size().y;
-  const float margin = height * 0.26f;
+  const float margin = height * (look.icon.empty() ? 0.26f : 0.36f);
   const float iconSide = height * (look.text.empty() ? 0.64f : 0.56f);
 
   Image* iconShadow = nullptr;
@@ -52,7 +52,7 @@ Image* AddContent(ButtonParts& parts, const ButtonLook& look) {
     parts.icon = &Icon(parts.face, look.icon, place);
   }
   if (look.icon.empty() || !look.text.empty()) {
-    const float left = look.icon.empty() ? margin : margin * 1.3f + iconSide;
+    const float left = look.icon.empty() ? margin : margin + iconSide * 1.15f;
     parts.label = &Label(parts.face, "Label", look.text, kCaption.Sized(std::round(height * 0.48f)),
                          Stretch(left, 0, margin, 0));
   }
@@ -85,7 +85,8 @@ ButtonParts Raised(Object& parent, std::string name, const ButtonLook& look, con
     if (iconShadow) iconShadow->SetColor(tone.lip.WithAlpha(0.7f));
     if (!label) return;
     TextStyle style = label->Style();
-    style.shadowColor = tone.lip.WithAlpha(0.85f);
+    style.outlineWidth = style.size / 20;
+    style.outlineColor = style.shadowColor = Lerp(tone.bottom, tone.lip, 0.8f);
     label->SetStyle(style);
   };
   parts.button.Interactable().Subscribe(object, [wear, tone = look.tone](bool interactable) {

@@ -25,7 +25,7 @@ inline constexpr Color kOrange = Color::Hex(0xF58A0B);
 inline constexpr Color kYellow = Color::Hex(0xFFDF45);
 
 inline constexpr Tone kGreen{Color::Hex(0x92E852), Color::Hex(0x36B42C), Color::Hex(0x1E821F)};
-inline constexpr Tone kBlue{Color::Hex(0x68C4FF), Color::Hex(0x2A8BF2), Color::Hex(0x175CBC)};
+inline constexpr Tone kBlue{Color::Hex(0x68C4FF), Color::Hex(0x2A8BF2), Color::Hex(0x1450AE)};
 inline constexpr Tone kRed{Color::Hex(0xFF6E7F), Color::Hex(0xEA2E55), Color::Hex(0xAE173E)};
 inline constexpr Tone kGold{Color::Hex(0xFFDB4A), Color::Hex(0xFF9E16), Color::Hex(0xC4690A)};
 inline constexpr Tone kPurple{Color::Hex(0xBC86FF), Color::Hex(0x8446E6), Color::Hex(0x5829AC)};

@@ -73,16 +73,16 @@ Object& Logo(Object& parent, const Place& place) {
     const char* text;
     float x;
   };
-  constexpr Letter kLetters[] = {{"P", -172}, {"e", -98}, {"l", -42}, {"l", -3}, {"w", 168}};
-  constexpr float kNutX = 64;
+  constexpr Letter kLetters[] = {{"P", -182}, {"e", -101}, {"l", -41}, {"l", -2}, {"w", 172}};
+  constexpr float kNutX = 68;
   constexpr Vec2 kLetterSize{170, 170};
   constexpr float kWaveSeconds = 3.2f;
 
   LabelStyle backing = kTitle.Sized(132).Colored(palette::kNavy).Outlined(palette::kNavy, 11);
-  backing.text.shadowOffset = {0, -10};
+  backing.text.shadowOffset = {0, -9};
   backing.text.shadowColor = palette::kNavy;
   LabelStyle front = kTitle.Sized(132);
-  front.text.shadowOffset = {0, -9};
+  front.text.shadowOffset = {0, -7};
   front.text.shadowColor = palette::kGold.lip;
 
   // All the backings come first, so that together they make one outline.
