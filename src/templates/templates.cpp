@@ -6,6 +6,7 @@
 #include "templates/board/board.h"
 #include "templates/ingame/in_game_scene.h"
 #include "templates/outgame/home_scene.h"
+#include "templates/outgame/loading_scene.h"
 #include "templates/platform/platform_screens.h"
 #include "templates/popups/popups.h"
 #include "templates/sounds/sounds.h"
@@ -22,6 +23,7 @@ void RegisterAll(const TemplateOptions& options) {
   RegisterStageDialogs();
   RegisterSettingsDialogs();
 
+  Scenes::Register(GlobalSceneName::Loading, BuildLoadingScene);
   Scenes::Register(GlobalSceneName::Home, BuildHomeScene);
 }
 

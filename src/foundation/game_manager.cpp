@@ -1,0 +1,111 @@
+#include "foundation/game_manager.h"
+
+#include <clocale>
+
+#include "database/db_model.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/flow/routine.h"
+#include "engine/host/app.h"
+#include "foundation/audio_manager.h"
+#include "foundation/globals.h"
+#include "ingame/offline_popup_behaviour.h"
+#include "integration/analytics_sent_event_service.h"
+#include "integration/analytics_service.h"
+#include "integration/firebase_service.h"
+#include "integration/push_service.h"
+#include "services/booster_service.h"
+#include "services/daily_mission_service.h"
+#include "services/finger_tutorial_service.h"
+#include "services/parameter_service.h"
+#include "services/player_service.h"
+#include "services/skin_service.h"
+#include "services/stage_clear_gift_service.h"
+#include "services/stage_service.h"
+#include "services/word_service.h"
+
+namespace pellow {
+
+Task<> QXGameManager::InitSetting() {
+  // Our own formatting is "en-US" in any locale; this holds the libraries to the same numbers.
+  std::setlocale(LC_NUMERIC, "C");
+  EngineLog::SetEnabled(false);
+  App::Current().SetTargetFrameRate(GlobalParameter::Fps);
+  co_await DBModel::I()->Init();
+
+  PlayerService::I()->Init();
+  AnalyticsSentEventService::I()->Init();
+  isSetting = true;
+}
+
+Task<> QXGameManager::LoadMasterDataAsync(std::function<void()> onLoadVersion,
+                                          std::function<void()> failedCB) {
+  if (!isSetting || IsInitialized) co_return;
+  co_await AnalyticsService::I()->RemoteConfigsReady();
+  co_await FirebaseService::I()->RemoteConfigsReady();
+  Task<> load = DBModel::I()->LoadMasterData(onLoadVersion, failedCB);
+  co_await load;
+
+  // Reading the tables made this a long frame; the first scene is built in another.
+  co_await NextFrame();
+  CasheData();
+}
+
+void QXGameManager::CasheData() {
+  if (HasMasterCashe) return;
+  HasMasterCashe = true;
+  IsReboot = IsInMaintenance = false;
+  Clock::SetTimeScale(_timeScale);
+  IsInitialized = true;
+
+  // Parameters and words come first, because the others read them.
+  ParameterService::I()->RefreshCache();
+  WordService::I()->RefreshCache();
+  SkinService::I()->RefreshCache();
+  FingerTutorialService::I()->RefreshCache();
+  StageService::I()->Init();
+  StageClearGiftService::I()->RefreshCache();
+  DailyMissionService::I()->Init();
+  BoosterService::I()->Init();
+}
+
+void QXGameManager::Reboot() {
+  IsInitialized = HasMasterCashe = false;
+  IsReboot = isSetting = true;
+}
+
+void QXGameManager::SetTimeScale(float timeScale) {
+  _timeScale = timeScale;
+  if (HasMasterCashe) Clock::SetTimeScale(timeScale);
+}
+
+void QXGameManager::OnPause(bool pauseStatus) {
+  if (!IsInitialized) return;
+  PushService::I()->DeleteLocalPush();
+  if (!DBModel::I()->IsCompleteReady()) return;
+  if (!pauseStatus) {
+    StartRoutine(this, OnResume());
+    return;
+  }
+
+  PushService::I()->SetLocalPush();
+  PlayerModel& player = DBModel::I()->Player;
+  player.PlayerInfo.SaveAll();
+  player.PlayerAnalytics.SaveAll();
+  player.PlayerSkin.SaveAll();
+}
+
+Task<> QXGameManager::OnResume() {
+  if (IsInMaintenance || !ParameterService::I()->GetBool("show_offline_popup")) co_return;
+  OfflinePopupBehaviour::I()->ShowPopupWhileNetworkUnreachable();
+}
+
+DBModel* GD::M() { return DBModel::I(); }
+
+Ref<QXAudioManager> GAM::I() {
+  if (!QXAudioManager::Instance())
+    Instantiate(Resources::LoadTemplate("Prefabs/QX/QXAudioManager"));
+  return QXAudioManager::Instance();
+}
+
+}  // namespace pellow

@@ -1,0 +1,68 @@
+#include "templates/outgame/loading_scene.h"
+
+#include <array>
+
+#include "engine/flow/motion.h"
+#include "engine/render/camera.h"
+#include "foundation/const.h"
+#include "foundation/game_manager.h"
+#include "foundation/resource.h"
+#include "outgame/loading_presenter.h"
+#include "templates/kit/kit.h"
+#include "templates/sounds/sounds.h"
+
+namespace pellow::templates {
+namespace {
+
+// Three nuts that hop one after the other, each turning on by a face as it does.
+void AddBusyNuts(Object& parent, const Place& place) {
+  constexpr std::array kTones{palette::kRed, palette::kGold, palette::kGreen};
+  constexpr float kPitch = 76, kHop = 30, kRise = 0.22f, kStagger = 0.14f;
+
+  Object& row = Node(parent, "Busy", place);
+  for (size_t i = 0; i < kTones.size(); ++i) {
+    Object& slot = Node(row, "Slot", Center({(i - 1.f) * kPitch, 0}));
+    Haze(slot, "Shadow", palette::kNight.WithAlpha(0.3f), 6, 8, Center({0, -36}, {44, 10}));
+    Image& picture = Icon(slot, "nut", Center({}, {64, 64}));
+    picture.SetGradient({kTones[i].top, kTones[i].bottom});
+
+    Object& nut = picture.GetObject();
+    Sequence(nut)
+        .AppendInterval(i * kStagger)
+        .Append(TweenLocalPosition(nut, Axis::Y, kHop, kRise).SetEase(Ease::OutQuad))
+        .Join(TweenLocalEuler(nut, Vec3(0), {0, 0, -60}, kRise).SetEase(Ease::InOutSine))
+        .Append(TweenLocalPosition(nut, Axis::Y, 0, kRise).SetEase(Ease::InSine))
+        .AppendInterval((kTones.size() - i) * kStagger)
+        .SetLoops(kEndless)
+        .Play();
+  }
+}
+
+}  // namespace
+
+void BuildLoadingScene(Object& scene) {
+  Camera& camera = scene.AddChild("Camera").Add<Camera>();
+  camera.isMain = true;
+  camera.backgroundColor = palette::kNavy;
+
+  Object& screen = ScreenCanvas(scene, "Screen", Order::Hud);
+  const auto backdrop = QXResource::LoadSprite(JoinPath(Const::BackgroundSpritePath, "Studio"));
+  Picture(screen, "Backdrop", backdrop, Stretch()).SetFit(ImageFit::Cover);
+  Logo(screen, Center({0, 110}));
+  AddBusyNuts(screen, Center({0, -110}));
+  Text& version =
+      Label(screen, "Version", "", kNote.Colored(palette::kMist).Flush(TextAlign::Right),
+            BottomBand(36, 32, 28));
+
+  scene.AddChild("GameManager").Add<QXGameManager>();
+  Instantiate(QXResource::LoadPrefab("Prefabs/PopupLayer"), &scene);
+  QXAudioManager& audio = AddAudioManager(scene);
+  QXVibrateManager& haptics = AddVibrateManager(scene);
+
+  auto& presenter = scene.AddChild("Presenter").Add<LoadingPresenter>();
+  presenter._audioManager = audio;
+  presenter._hapticManager = haptics;
+  presenter._versionText = version;
+}
+
+}  // namespace pellow::templates

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/scenes.h"
+#include "engine/io/files.h"
+#include "foundation/game_manager.h"
+#include "foundation/popup_manager.h"
+#include "integration/analytics_service.h"
+#include "outgame/home_scene_root_view.h"
+#include "services/parameter_service.h"
+#include "services/player_service.h"
+#include "services/skin_service.h"
+#include "support/game.h"
+
+namespace pellow::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A copy of the published master files, from which the game masters can be taken away.
+class Server {
+ public:
+  Server() {
+    fs::copy(ExecutableDir() / "package/orvu", _root.Path() / "orvu", fs::copy_options::recursive);
+  }
+
+  std::string Url() const { return "file://" + _root.Path().string(); }
+
+  void LoseGameMasters() const {
+    for (const auto& file : fs::recursive_directory_iterator(_root.Path())) {
+      if (file.path().string().ends_with("game.json.encrypted.zip")) fs::resize_file(file, 0);
+    }
+  }
+
+ private:
+  TempDir _root;
+};
+
+TEST(StartUp, TakesANewPlayerToStageOneInTheDefaultSkins) {
+  Game game;
+  EXPECT_EQ(Scenes::ActiveName(), "InGame");
+  EXPECT_FALSE(HomeSceneRootView::IsTitleAnimation);
+  EXPECT_THAT(SkinService::I()->GetAllAcquiredSkinIds(), ElementsAre(1, 101, 201));
+  EXPECT_EQ(PlayerService::I()->PlayerContainerSkinId(), 101);
+  EXPECT_EQ(PlayerService::I()->PlayerThemeSkinId(), 201);
+  EXPECT_EQ(PlayerService::I()->FirstAppVersion(), PELLOW_VERSION);
+}
+
+TEST(StartUp, DownloadsTheGameMasterOnceForEachEnvironment) {
+  const Server server;
+  const Installation installation;
+  installation.Launch({.stage = 2, .masterUrl = server.Url()}, [](Game&) {});
+  server.LoseGameMasters();
+
+  installation.Launch({.masterUrl = server.Url()}, [](Game&) {
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+    EXPECT_TRUE(ParameterService::I()->IsEnableSameColorRule());
+    EXPECT_EQ(AnalyticsService::I()->AppStartCount(), 2);
+  });
+  installation.Launch({.environment = "testA", .masterUrl = server.Url()}, [](Game& game) {
+    EXPECT_EQ(Scenes::ActiveName(), "Loading");
+    EXPECT_THAT(game.TextOf("Version"), testing::MatchesRegex(PELLOW_VERSION "_[0-9]+_A"));
+  });
+}
+
+TEST(StartUp, EndsAtANoticeThatQuitsWhenTheServerIsAway) {
+  Game game({.masterUrl = "file:///nowhere"});
+  game.StepSeconds(2);
+  EXPECT_EQ(game.TextOf("Message"), "Network is unstable...");
+  EXPECT_FALSE(game.IsVisible("Version"));
+  EXPECT_FALSE(GM::I()->IsInitialized);
+
+  game.Press("Yes");
+  EXPECT_TRUE(App::Current().IsQuitting());
+}
+
+TEST(StartUp, EndsAtANoticeThatOpensTheStoreWhenTheVersionIsTooOld) {
+  Game game({.edit = [](DBModel& db) {
+    db.Version.VersionInfo.Value()->MinVersionAndroid = "99.0.0";
+    db.Version.VersionInfo.Value()->ForceUpdateLinkAndroid = "https://example.com/store";
+  }});
+  game.StepSeconds(1);
+  game.Press("Yes");
+  game.StepSeconds(2);
+  EXPECT_THAT(game.Host().OpenedUrls, ElementsAre("https://example.com/store"));
+  EXPECT_EQ(game.TextOf("Message"), "Please update to the latest version from the store");
+  EXPECT_THAT(game.TextOf("Version"), testing::MatchesRegex(PELLOW_VERSION "_[0-9]+"));
+  EXPECT_EQ(Scenes::ActiveName(), "Loading");
+  EXPECT_EQ(AnalyticsService::I()->AppStartCount(), 0);
+}
+
+TEST(StartUp, WaitsInTheDataProtectionZoneUntilSharingIsOnAgain) {
+  const Installation installation;
+  installation.Launch({.timeZone = "Europe/Paris"}, [](Game&) {
+    EXPECT_EQ(Scenes::ActiveName(), "InGame");
+    PlayerService::I()->SetShareMyData(false);
+  });
+  installation.Launch({.timeZone = "Asia/Tokyo"},
+                      [](Game&) { EXPECT_EQ(Scenes::ActiveName(), "InGame"); });
+  installation.Launch({.timeZone = "Europe/Paris"}, [](Game& game) {
+    game.StepSeconds(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Loading");
+    game.Press("Share");
+    game.StepSeconds(1);
+    game.Press("Yes");
+    game.StepUntil([] { return Scenes::ActiveName() == "InGame"; });
+  });
+}
+
+TEST(StartUp, RunsAgainAfterARebootWithTheManagersOfTheFirstPass) {
+  Game game({.scene = kEmptyScene, .parameters = {{"only_in_memory", 1}}});
+  const Ref<QXGameManager> manager = GM::I();
+  const Ref<QXPopupManager> popups = QXPopupManager::I();
+  manager->Reboot();
+  manager->SetTimeScale(2);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+
+  Scenes::Load("Loading");
+  game.StepUntil([] { return Scenes::ActiveName() == "InGame"; });
+  EXPECT_TRUE(manager && popups);
+  EXPECT_EQ(World::Root().FindAllBelow<QXGameManager>().size(), 1);
+  EXPECT_EQ(Clock::TimeScale(), 2);
+  EXPECT_FALSE(ParameterService::I()->GetBool("only_in_memory"));
+}
+
+TEST(Pause, SchedulesRemindersAndSavesAndAReturnNoticesALostNetwork) {
+  Game game({.scene = kEmptyScene, .parameters = {{"show_offline_popup", 1}}});
+  auto& profile = DBModel::I()->Player.PlayerInfo;
+  profile.Value()->Coin = 7;
+  game.SetPaused(true);
+  EXPECT_EQ(game.clients.notifications.Scheduled().size(), DBModel::I()->Game.Push.Values().size());
+  profile.Record2Cache();
+  EXPECT_EQ(profile.Value()->Coin, 7);
+
+  game.clients.device.IsOffline = true;
+  game.SetPaused(false);
+  EXPECT_THAT(game.clients.notifications.Scheduled(), IsEmpty());
+  EXPECT_EQ(QXPopupManager::I()->PopupCount(), 1);
+}
+
+}  // namespace
+}  // namespace pellow::test
