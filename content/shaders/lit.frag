@@ -12,6 +12,8 @@ flat in vec3 vFinish;
 out vec4 oColor;
 
 const float kMetalRange = 2.0;
+const float kBounce = 0.38;
+const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
 
 void main() {
 #ifdef DISSOLVING
@@ -30,6 +32,9 @@ void main() {
   vec4 light = texture(uStudio, normalize(vNormalAndShade.xyz).xy * 0.5 + 0.5);
   float mirrored = kMetalRange * mix(light.a, light.b, glossiness);
   float coat = light.g * glossiness * glossiness;
-  vec3 lit = (albedo * mix(light.r, mirrored, metallic) + coat) * vNormalAndShade.w;
+  float direct = mix(light.r, mirrored, metallic) * vNormalAndShade.w;
+  vec3 bounced = albedo * albedo * albedo * kBounce * max(1.0 - direct, 0.0);
+  bounced *= mix(vec3(1.0), kRoomTint, metallic);
+  vec3 lit = albedo * (direct + bounced) + coat * vNormalAndShade.w;
   oColor = vec4(Greyed(sqrt(clamp(lit + vGlow, 0.0, 1.0))), 1.0) * vColor.a;
 }

@@ -8,11 +8,14 @@ namespace {
 constexpr int kBallSize = 96;
 /// The ball holds reflections in metal up to this brightness.
 constexpr float kMetalRange = 2;
+/// Shadows are filled by light that has bounced off the same colour, which keeps yellow from
+/// turning olive. In metal it takes on the colour of the room.
+constexpr float kBounce = 0.38f;
+constexpr Vec3 kRoomTint{0.3f, 0.42f, 0.75f};
 
 // The studio is built for a camera that looks down by about 20 degrees.
 constexpr Vec3 kCeiling{0, 0.94f, -0.342f};
 constexpr Vec3 kBackWall{0, 0.342f, 0.94f};
-constexpr Vec3 kToFill{0.83f, 0.1f, -0.55f};
 constexpr Vec3 kToRim{0.25f, 0.82f, 0.515f};
 
 /// 1 within `radius` degrees of a lamp, falling to 0 over a further `blur`.
@@ -32,24 +35,25 @@ float Strip(Vec3 direction, float bearing, float halfWidth, float blur) {
 float Diffuse(Vec3 normal, Vec3 toLight) {
   const float key = Clamp01((glm::dot(normal, toLight) + 0.15f) / 1.15f);
   const float sky = glm::dot(normal, kCeiling) / 2 + 0.5f;
-  return 0.17f + 0.56f * key + 0.36f * sky + 0.1f * Clamp01(glm::dot(normal, kToFill));
+  return 0.12f + 0.58f * key + 0.34f * sky + 0.16f * -normal.z;
 }
 
 float Coat(Vec3 normal, Vec3 reflected, Vec3 toLight) {
   const float grazing = std::pow(1 + normal.z, 4.f);
   return 0.62f * Lamp(reflected, toLight, 9, 17) + 0.07f * Lamp(reflected, toLight, 15, 50) +
-         0.2f * Lamp(reflected, kCeiling, 8, 26) + 0.05f * Lamp(reflected, kToRim, 5, 35) +
-         0.06f * Strip(reflected, 75, 8, 18) + 0.16f * grazing;
+         0.22f * Lamp(reflected, kCeiling, 6, 26) + 0.05f * Lamp(reflected, kToRim, 5, 35) +
+         0.05f * Strip(reflected, 75, 8, 18) + 0.1f * Strip(reflected, -62, 10, 18) +
+         0.16f * grazing;
 }
 
 float Metal(Vec3 reflected, Vec3 toLight, float blur) {
   const float height = glm::dot(reflected, kCeiling);
-  const float room = Lerp(0.2f, 0.72f, glm::smoothstep(-0.3f - blur / 90, 0.55f, height));
+  const float room = Lerp(0.2f, 0.74f, glm::smoothstep(-0.3f - blur / 90, 0.55f, height));
   const float flags = Strip(reflected, 24, 7, blur) + Strip(reflected, -118, 12, blur) +
                       Strip(reflected, 135, 10, blur);
   const float strips =
       0.75f * Strip(reflected, -42, 14, blur) + 0.45f * Strip(reflected, 72, 9, blur);
-  return room * (1 - 0.62f * Clamp01(flags)) + strips + Lamp(reflected, toLight, 12, blur);
+  return room * (1 - 0.75f * Clamp01(flags)) + strips + Lamp(reflected, toLight, 12, blur);
 }
 
 }  // namespace
@@ -71,7 +75,10 @@ Color Studio::Shade(const MeshInstance& surface, Color paint, Vec3 normal, float
   const Vec3 albedo = Lerp(Vec3(surface.color), ToLinear(paint), paint.a);
   const float mirrored = kMetalRange * Lerp(light.a, light.b, surface.glossiness);
   const float coat = light.g * surface.glossiness * surface.glossiness;
-  const Vec3 lit = (albedo * Lerp(light.r, mirrored, surface.metallic) + coat) * shade;
+  const float direct = Lerp(light.r, mirrored, surface.metallic) * shade;
+  const Vec3 bounced = albedo * albedo * albedo * kBounce * std::max(1 - direct, 0.f) *
+                       Lerp(Vec3(1), kRoomTint, surface.metallic);
+  const Vec3 lit = albedo * (direct + bounced) + coat * shade;
   const Vec3 color = glm::sqrt(glm::min(lit + surface.glow, 1.f));
   return {color.r, color.g, color.b, surface.color.a};
 }

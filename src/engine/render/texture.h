@@ -26,6 +26,9 @@ struct Texture {
   bool repeats = false;
   bool mipmapped = false;  ///< For a picture that is drawn at less than half its size.
   uint32_t revision = 0;   ///< Whoever changes the pixels or the size adds one.
+  /// Optional, for a large texture that changes bit by bit: the revision at which each row last
+  /// did.
+  std::vector<uint32_t> rowRevisions;
 
   /// The filtered colour at `uv`.
   Color Sample(Vec2 uv) const;

@@ -33,7 +33,7 @@ struct State {
     shelves.clear();
     full = false;
     ++generation;
-    ++texture->revision;
+    texture->rowRevisions.assign(size.y, ++texture->revision);
   }
 
   std::optional<glm::ivec2> Allocate(glm::ivec2 size) {
@@ -57,7 +57,7 @@ struct State {
       std::memcpy(&texture->pixels[((corner.y + y) * texture->width + corner.x) * 4],
                   &bitmap.pixels[y * bitmap.size.x], bitmap.size.x * sizeof(Color32));
     }
-    ++texture->revision;
+    std::fill_n(texture->rowRevisions.begin() + corner.y, bitmap.size.y, ++texture->revision);
   }
 
   std::shared_ptr<Texture> texture = std::make_shared<Texture>();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/core/screen.h"
 #include "engine/io/resources.h"
 #include "engine/render/still.h"
 #include "engine/ui/sprite.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr Vec2 kThumbnailSize{160, 160};
 
 /// The colour each nut skin is shown in, in the order of kNutSkins.
-constexpr std::array<int, kNutSkins.size()> kShowColors{1, 2, 3, 4, 8, 5, 7, 6, 2, 1, 4, 5};
+constexpr std::array<int, kNutSkins.size()> kShowColors{1, 2, 3, 4, 8, 5, 6, 7, 4, 1, 2, 5};
 
 using Picture = Texture (*)(std::string_view name, glm::ivec2 size);
 
@@ -36,7 +37,7 @@ std::vector<StillPart> BoltParts(std::string_view name, int length) {
 
 Texture NutPicture(std::string_view name, glm::ivec2 size) {
   const Model nut = NutModel(name, kShowColors[IndexOfName(kNutSkins, name)]);
-  return RenderStill(std::array{Part(nut, 0, kSeatedRotation)}, Euler(46, -12, -6), size);
+  return RenderStill(std::array{Part(nut, 0, kSeatedRotation)}, Euler(40, -12, -6), size);
 }
 
 Texture BoltPicture(std::string_view name, glm::ivec2 size) {
@@ -61,12 +62,8 @@ Texture ThemePicture(std::string_view name, glm::ivec2 size) {
   }));
 }
 
-Texture BackgroundPicture(std::string_view name, glm::ivec2 size) {
-  return *PaintBackground(name, size);
-}
-
-void RegisterPictures(const std::string& prefix, std::span<const std::string_view> names, Vec2 size,
-                      Picture picture) {
+void RegisterThumbnails(const std::string& prefix, std::span<const std::string_view> names,
+                        Picture picture) {
   for (std::string_view name : names) {
     const auto paint = [=](glm::ivec2 pixels) {
       const Texture texture = picture(name, pixels);
@@ -76,7 +73,7 @@ void RegisterPictures(const std::string& prefix, std::span<const std::string_vie
       return bitmap;
     };
     Resources::Register<Sprite>(prefix + std::string(name), [=] {
-      return std::make_shared<Sprite>(Sprite{.size = size, .paint = paint});
+      return std::make_shared<Sprite>(Sprite{.size = kThumbnailSize, .paint = paint});
     });
   }
 }
@@ -84,10 +81,14 @@ void RegisterPictures(const std::string& prefix, std::span<const std::string_vie
 }  // namespace
 
 void RegisterArt() {
-  RegisterPictures("Sprites/Background/", kBackgrounds, {640, 1136}, BackgroundPicture);
-  RegisterPictures("Sprites/Skin/Nut", kNutSkins, kThumbnailSize, NutPicture);
-  RegisterPictures("Sprites/Skin/Bolt", kBoltSkins, kThumbnailSize, BoltPicture);
-  RegisterPictures("Sprites/Skin/Theme", kThemes, kThumbnailSize, ThemePicture);
+  for (std::string_view name : kBackgrounds) {
+    Resources::Register<Sprite>("Sprites/Background/" + std::string(name), [name] {
+      return Sprite::FromTexture(PaintBackground(name, Screen::Size()));
+    });
+  }
+  RegisterThumbnails("Sprites/Skin/Nut", kNutSkins, NutPicture);
+  RegisterThumbnails("Sprites/Skin/Bolt", kBoltSkins, BoltPicture);
+  RegisterThumbnails("Sprites/Skin/Theme", kThemes, ThemePicture);
 }
 
 Texture WindowIcon() { return NutPicture(kNutSkins[0], {64, 64}); }

@@ -31,7 +31,7 @@ constexpr std::array<BoltLook, kBoltSkins.size()> kLooks{{
     {Color::Hex(0xE9EEFA), Color::Hex(0xEDF1FA), Color::Hex(0xEDF1FA)},
     {Color::Hex(0xF2C75C), Color::Hex(0xFAD46E), Color::Hex(0xFAD46E)},
     {Color::Hex(0xE88E5E), Color::Hex(0xF7A070), Color::Hex(0xF7A070)},
-    {Color::Hex(0x363A55), Color::Hex(0x50567C), Color::Hex(0x7FE4FF)},
+    {Color::Hex(0x444A70), Color::Hex(0x6169A0), Color::Hex(0x7FE4FF)},
     {kWhite, kWhite, kWhite, kCane, kCane},
     {Color::Hex(0x1E8F68), Color::Hex(0x2FAE80), Color::Hex(0x2FAE80), kStone, kStone},
     {Color::Hex(0xBFD6F2), Color::Hex(0xBFD6F2), Color::Hex(0xBFD6F2)},

@@ -17,14 +17,14 @@ constexpr Color kSlate = Color::Hex(0x5B6078);
 
 /// The sides darken downwards, as they would from standing on something.
 Section BevelledSides(float bevel) {
-  return {{bevel, -kTop, -50, 0.42f},
+  return {{bevel, -kTop, -50, 0.25f},
           {0, bevel - kTop, -6, 0.84f},
           {0, kTop - bevel, 9, 1},
-          {bevel, kTop, 80, 1}};
+          {bevel, kTop, 86, 1}};
 }
 
 Section Hole() {
-  return {{kHoleRadius + 0.05f, kTop, 94, 0.88f},
+  return {{kHoleRadius + 0.05f, kTop, 92, 0.92f},
           {kHoleRadius, kTop - 0.05f, 165, 0.8f},
           {kHoleRadius, -kTop, 180, 0.25f}};
 }
@@ -79,10 +79,12 @@ Mesh Wing() {
       {{0.39f, -kTop, -45, 0.45f}, {0.44f, -0.19f, 0, 0.85f}, {0.37f, 0.2f, 16}, {0.3f, kTop, 85}},
       16);
   // Each ear is two halves back to back, so that it is whole from every side.
-  const Mesh half = Turn({{0.25f, 0, 0}, {0.2f, 0.09f, 65}, {0, 0.07f, 100, 0.8f}}, 14);
-  for (float x : {-0.48f, 0.48f}) {
+  const Mesh half = Turn({{0.25f, 0, 0}, {0.22f, 0.08f, 80}, {0, 0.08f, 90}}, 14);
+  for (float side : {-1.f, 1.f}) {
+    const Mat4 ear = glm::translate(Mat4(1), {side * 0.43f, 0, 0.01f}) *
+                     glm::scale(glm::mat4_cast(Euler(0, side * -28, 0)), {1.3f, 1, 0.82f});
     for (float pitch : {-90.f, 90.f}) {
-      nut.Append(half, glm::translate(Mat4(1), {x, 0, 0}) * glm::mat4_cast(Euler(pitch, 0, 0)));
+      nut.Append(half, ear * glm::mat4_cast(Euler(pitch, 0, 0)));
     }
   }
   return nut;
@@ -145,8 +147,8 @@ constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
     {Donut, {.paint = IcingPaint}},
     {Star},
     {Wing, {.metallic = 0.25f}},
-    {Gem, {.metallic = 0.45f}},
-    {Cylinder, {.metallic = 0.5f, .glossiness = 0.8f, .paint = KnurlPaint}},
+    {Gem, {.metallic = 0.6f}},
+    {Cylinder, {.metallic = 0.6f, .glossiness = 0.9f, .paint = KnurlPaint}},
     {Heart},
     {Candy, {.paint = SwirlPaint}},
     {Tyre, {.glossiness = 0.55f, .paint = TreadPaint}},

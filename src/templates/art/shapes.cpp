@@ -149,9 +149,9 @@ Mesh Extrude(const Outline& outline, const Section& sides, const Section& hole) 
 
 Mesh Thread(ThreadShape shape, float bottom, float top) {
   // One ridge, from groove to groove, wound from below the bottom to above the top and cut off.
-  const Section ridge{{shape.rootRadius, 0, -52, 0.5f},
+  const Section ridge{{shape.rootRadius, 0, -40, 0.5f},
                       {shape.crestRadius, shape.pitch / 2, 0, 1},
-                      {shape.rootRadius, shape.pitch, 58, 0.8f}};
+                      {shape.rootRadius, shape.pitch, 50, 0.9f}};
   const int steps = std::ceil(((top - bottom) / shape.pitch + 1) * kThreadSegments);
 
   Mesh mesh;

@@ -7,6 +7,8 @@ constexpr int kStudioUnit = 1;
 
 void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
+bool HasMeshes(const CameraPass& pass) { return !pass.opaque.empty() || !pass.blended.empty(); }
+
 /// What Greyed() in common.glsl does.
 Vec3 Greyed(Color color, float weight) {
   const Vec3 rgb{color.r, color.g, color.b};
@@ -54,13 +56,14 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
   _uploads.DropUnused();
 
   // Only meshes have edges to smooth; without any, the cameras draw straight into the window.
-  const bool smooths = std::ranges::any_of(list.passes, [](const CameraPass& pass) {
-    return !pass.opaque.empty() || !pass.blended.empty();
-  });
+  const bool smooths = std::ranges::any_of(list.passes, HasMeshes);
   if (smooths) _sceneTarget.Bind(size);
   SetViewport(smooths ? glm::ivec2(0) : origin);
   ClearToBlack();
-  for (const CameraPass& pass : list.passes) Draw(pass);
+  for (const CameraPass& pass : list.passes) {
+    Draw(pass);
+    if (&pass != &list.passes.back()) Draw(pass.inFront, pass.greyOut);
+  }
 
   if (smooths) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -68,6 +71,8 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
     ClearToBlack();
     _sceneTarget.Show();
   }
+  // What lies on top of the last meshes stays out of the smoothing, which would soften its text.
+  if (!list.passes.empty()) Draw(list.passes.back().inFront, list.passes.back().greyOut);
   Draw(list.overlays, 0);
 }
 
@@ -76,6 +81,8 @@ void Renderer::Draw(const CameraPass& pass) {
   Clear(pass);
   Draw(pass.behind, pass.greyOut);
 
+  if (!HasMeshes(pass)) return;
+  BindStudio(pass.toLight);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
@@ -83,12 +90,9 @@ void Renderer::Draw(const CameraPass& pass) {
   for (const MeshBatch& batch : pass.blended) Draw(batch, pass);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-
-  Draw(pass.inFront, pass.greyOut);
 }
 
 void Renderer::Draw(const MeshBatch& batch, const CameraPass& pass) {
-  BindStudio(pass.toLight);
   Program& program = ProgramFor(batch);
   program.Use();
   program.Set("uView", pass.view);

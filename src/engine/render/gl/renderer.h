@@ -22,6 +22,7 @@ class Renderer {
   void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size);
 
  private:
+  /// All but what lies in front of its meshes.
   void Draw(const CameraPass& pass);
   void Draw(const MeshBatch& batch, const CameraPass& pass);
   void Draw(const std::vector<CanvasItem>& canvases, float greyOut);

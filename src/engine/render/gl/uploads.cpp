@@ -1,6 +1,7 @@
 #include "engine/render/gl/uploads.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace engine::gl {
 namespace {
@@ -47,8 +48,14 @@ void Fill(GLenum target, GLuint buffer, const std::vector<Record>& records, GLen
   glBufferData(target, records.size() * sizeof(Record), records.data(), usage);
 }
 
-/// Filtering straight alpha would draw the colour of clear pixels into the edges.
-std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+/// Some rows of a texture. Filtering straight alpha would draw the colour of clear pixels into the
+/// edges.
+std::vector<uint8_t> Premultiplied(const Texture& texture, int top, int bottom) {
+  const size_t rowBytes = texture.width * static_cast<size_t>(texture.format);
+  std::vector<uint8_t> pixels(texture.pixels.begin() + top * rowBytes,
+                              texture.pixels.begin() + bottom * rowBytes);
+  if (texture.format == PixelFormat::Alpha) return pixels;
+
   for (size_t i = 0; i < pixels.size(); i += 4) {
     const int alpha = pixels[i + 3];
     if (alpha == 255) continue;
@@ -59,13 +66,34 @@ std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
   return pixels;
 }
 
+GLenum LayoutOf(const Texture& texture) {
+  return texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
+}
+
+/// Brings the bound texture up to date, a run of changed rows at a time. The runs are kept short so
+/// that a whole atlas is never copied at once.
+void UploadRowsSince(const Texture& texture, std::optional<uint32_t> revision) {
+  constexpr int kLongestRun = 64;
+  const auto changed = [&](int row) {
+    return !revision || texture.rowRevisions.empty() || texture.rowRevisions[row] > *revision;
+  };
+  for (int top = 0, bottom = 0; top < texture.height; top = std::max(bottom, top + 1)) {
+    bottom = top;
+    while (bottom < std::min(top + kLongestRun, texture.height) && changed(bottom)) ++bottom;
+    if (bottom == top) continue;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, bottom - top, LayoutOf(texture),
+                    GL_UNSIGNED_BYTE, Premultiplied(texture, top, bottom).data());
+  }
+  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
 void UploadPixels(const Texture& texture, const uint8_t* pixels) {
   const bool alphaOnly = texture.format == PixelFormat::Alpha;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
-               alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+               LayoutOf(texture), GL_UNSIGNED_BYTE, pixels);
   if (alphaOnly) {
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -76,7 +104,6 @@ void UploadPixels(const Texture& texture, const uint8_t* pixels) {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 Uploads::Uploads() : _white(PaintTexture(1, 1, [](Vec2) { return kWhite; })) {
@@ -90,9 +117,12 @@ void Uploads::Bind(const TexturePtr& texture) {
   glBindTexture(GL_TEXTURE_2D, copy.handle);
   if (copy.revision == texture->revision) return;
 
-  copy.revision = texture->revision;
-  if (texture->format == PixelFormat::Alpha) return UploadPixels(*texture, texture->pixels.data());
-  UploadPixels(*texture, Premultiplied(texture->pixels).data());
+  if (const glm::ivec2 size(texture->width, texture->height); size != copy.size) {
+    UploadPixels(*texture, nullptr);
+    copy.size = size;
+    copy.revision.reset();
+  }
+  UploadRowsSince(*texture, std::exchange(copy.revision, texture->revision));
 }
 
 void Uploads::Bind(const MeshBatch& batch) {

@@ -11,7 +11,7 @@
 
 namespace engine::gl {
 
-/// Fills the bound texture with the pixels as they are.
+/// Gives the bound texture the form of `texture`, and the pixels as they are, if there are any.
 void UploadPixels(const Texture& texture, const uint8_t* pixels);
 
 class Uploads {
@@ -30,6 +30,7 @@ class Uploads {
   struct TextureCopy {
     TextureHandle handle;
     std::optional<uint32_t> revision;
+    glm::ivec2 size{0};
   };
 
   struct Geometry {
