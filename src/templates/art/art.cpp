@@ -82,7 +82,7 @@ void RegisterThumbnails(const std::string& prefix, std::span<const std::string_v
 
 void RegisterArt() {
   for (std::string_view name : kBackgrounds) {
-    Resources::Register<Sprite>("Sprites/Background/" + std::string(name), [name] {
+    Resources::Register<Sprite>("BuildIn/Sprites/Background/" + std::string(name), [name] {
       return Sprite::FromTexture(PaintBackground(name, Screen::Size()));
     });
   }

@@ -5,7 +5,8 @@
 
 namespace pellow::templates {
 
-/// "Sprites/Background/<name>", and "Sprites/Skin/" with "Nut<name>", "Bolt<name>", "Theme<name>".
+/// "BuildIn/Sprites/Background/<name>", and "Sprites/Skin/" with "Nut<name>", "Bolt<name>",
+/// "Theme<name>".
 void RegisterArt();
 
 engine::Texture WindowIcon();
