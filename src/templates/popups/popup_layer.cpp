@@ -11,8 +11,9 @@ namespace pellow::templates {
 namespace {
 
 WalletPanel& AddWallet(Object& parent) {
-  Object& panel = Box(parent, "Wallet", palette::kNight.WithAlpha(0.6f), 32,
-                      TopLeft({130, -70}, {200, 64})).GetObject();
+  Object& panel =
+      Box(parent, "Wallet", palette::kNight.WithAlpha(0.6f), 32, TopLeft({130, -70}, {200, 64}))
+          .GetObject();
   Icon(panel, "coin", Left({32, 0}, {56, 56}));
   auto& wallet = panel.Add<WalletPanel>();
   wallet._coin = Label(panel, "Coins", "0", kCaption, Stretch(64, 0, 16, 0));
@@ -23,7 +24,8 @@ WalletPanel& AddWallet(Object& parent) {
 KeyPanel& AddKeys(Object& parent) {
   Object& row = Row(parent, "Keys", 8, Top({0, -70}, {200, 64}));
   auto& panel = row.Add<KeyPanel>();
-  for (int i = 0; i < 3; ++i) panel.keys.push_back(Icon(row, "key", Center({}, {56, 56})).GetObject());
+  for (int i = 0; i < 3; ++i)
+    panel.keys.push_back(Icon(row, "key", Center({}, {56, 56})).GetObject());
   panel.Hide();
   return panel;
 }
@@ -46,7 +48,7 @@ void BuildPopupLayer(Object& root) {
   manager._setting = AddSettingPanel(safeArea);
   // Small, and right in the corner, where no scene has a control.
   manager._showMaxMenuBtn =
-      PlainButton(safeArea, "MediationDebugger", BottomRight({-14, 14}, {28, 28})).button;
+      PlainButton(safeArea, "HiddenButton", BottomRight({-14, 14}, {28, 28})).button;
 
   manager._root = Node(canvas, "Root");
   manager._wallet = AddWallet(canvas);
