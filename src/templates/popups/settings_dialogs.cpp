@@ -78,15 +78,17 @@ void BuildDataConsent(Object& root) {
   Label(card, "Explanation",
         "Pellow keeps a record of how it is played, for these services. Each has a privacy page.",
         kBody.Sized(25), TopBand(-118, 100, 40));
-  popup._scrollViewContent = ScrollList(card, "Partners", 10, TopBand(-336, 312, 40)).content;
+  popup._scrollViewContent = ScrollList(card, "Partners", 10, TopBand(-338, 328, 40)).content;
   popup._shareMyDataToggle = SwitchRow(card, "Share", "Share my data", TopBand(-552, 70, 40));
-  popup._deleteAllMyDataBtn = ChunkyButton(card, "Delete",
-                                           {.tone = palette::kRed, .text = "Delete all my data"},
-                                           Top({0, -652}, {460, 76})).button;
+  popup._deleteAllMyDataBtn =
+      ChunkyButton(card, "Delete", {.tone = palette::kRed, .text = "Delete all my data"},
+                   Top({0, -652}, {460, 76}))
+          .button;
 
   popup._yesBtn = PrimaryButton(card, "Yes", "OK", Bottom({0, 92}, {260, 96})).button;
-  popup._disableImageObject = Label(card, "SharingOff", "Switch sharing on to go on playing.",
-                                    kBody.Colored(palette::kMuted), BottomBand(92, 96, 60)).GetObject();
+  popup._disableImageObject = Label(card, "SharingOff", "Sharing has to be on to play.",
+                                    kBody.Colored(palette::kMuted), BottomBand(92, 96, 60))
+                                  .GetObject();
 }
 
 void BuildTerms(Object& root) {
