@@ -16,24 +16,18 @@
 #include "foundation/utility.h"
 #include "puzzle/solver/piece_random_allocator.h"
 #include "search/win_search.h"
+#include "templates/board/rows.h"
 
 namespace pellow::tools {
 namespace {
 
 using SortPuzzleSolver::PieceRandomAllocator;
 
-constexpr int kCandidates = 80, kMaxDeals = 20'000, kCarelessGames = 200;
+constexpr int kMaxDeals = 20'000, kCarelessGames = 200;
 constexpr int kEmptyBolts = 2, kPaletteSize = 9;
 
 /// Up to here boards use the first colours of the palette, which are the plainest.
 constexpr int kLastPlainStage = 10;
-
-std::vector<int> RowCounts(int capacity, int bolts) {
-  if (bolts == 9 && capacity > 4) return {5, 4};
-  if (bolts == 9) return {3, 3, 3};
-  if (bolts > 9) return {4, bolts - 7, 3};
-  return {(bolts + 1) / 2, bolts / 2};
-}
 
 std::vector<int> ChooseColors(const StagePlan& plan) {
   std::vector<int> colors(kPaletteSize);
@@ -49,7 +43,7 @@ void AddPlates(Board& board, int count) {
   const int bolts = static_cast<int>(board.bolts.size());
   std::vector<int> places;
   int rowStart = 0;
-  for (const int rowCount : RowCounts(board.capacity, bolts)) {
+  for (const int rowCount : templates::RowCounts(board.capacity, bolts)) {
     const int rowEnd = std::min(rowStart + rowCount, bolts - kEmptyBolts);
     for (int left = rowStart; left + 1 < rowEnd; ++left) places.push_back(left);
     rowStart += rowCount;
@@ -62,6 +56,14 @@ void AddPlates(Board& board, int count) {
     board.plates[left][Random::Range(0, board.capacity - 1)] = 1;
     std::erase_if(places, [left](int place) { return std::abs(place - left) <= 1; });
   }
+}
+
+Board HandMadeBoard(const StagePlan& plan) {
+  Board board = ParseBoard(plan.board, plan.capacity);
+  board.hidden = plan.hidden;
+  board.invisible = plan.invisible;
+  if (plan.plates == 0) board.plates.clear();
+  return board;
 }
 
 /// Three alike in a row look like a board that somebody has already started on.
@@ -85,10 +87,10 @@ std::optional<Stage> Measure(const StagePlan& plan, const Board& board) {
                CarelessStuckRate(board, kCarelessGames)};
 }
 
-std::vector<Stage> DealCandidates(const StagePlan& plan) {
+std::vector<Stage> DealCandidates(const StagePlan& plan, int count) {
   std::vector<Stage> candidates;
   if (!plan.board.empty()) {
-    if (auto stage = Measure(plan, ParseBoard(plan.board))) candidates.push_back(*stage);
+    if (auto stage = Measure(plan, HandMadeBoard(plan))) candidates.push_back(*stage);
     return candidates;
   }
 
@@ -96,7 +98,7 @@ std::vector<Stage> DealCandidates(const StagePlan& plan) {
   allocator._colors = ChooseColors(plan);
   allocator._containerCount = plan.colors + kEmptyBolts;
   allocator._containerCapacity = plan.capacity;
-  for (int deal = 0; deal < kMaxDeals && candidates.size() < kCandidates; ++deal) {
+  for (int deal = 0; deal < kMaxDeals && std::ssize(candidates) < count; ++deal) {
     Board board{.capacity = plan.capacity,
                 .bolts = allocator.AllocateRandomWithoutSolve(),
                 .hidden = plan.hidden,
@@ -132,7 +134,7 @@ std::vector<std::vector<Stage>> DealAllCandidates(std::span<const StagePlan> pla
       // A seed of its own keeps a stage as it is when the plan of another one changes.
       const StagePlan& plan = plans[index];
       Random::Seed(options.seed << 32 | (plan.number * 2 + plan.special));
-      candidates[index] = DealCandidates(plan);
+      candidates[index] = DealCandidates(plan, options.candidates);
       Rank(candidates[index]);
 
       const std::lock_guard lock(progressMutex);

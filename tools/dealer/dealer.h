@@ -22,6 +22,7 @@ struct Stage {
 struct DealOptions {
   uint64_t seed = 2026;
   int threads = 3;
+  int candidates = 80;  ///< Winnable boards to choose each stage from.
 
   /// Told how many stages are dealt so far, by one thread at a time.
   std::function<void(size_t done)> onProgress;

@@ -1,0 +1,77 @@
+#include "search/win_search.h"
+
+#include <gmock/gmock.h>
+
+namespace pellow::test {
+namespace {
+
+using namespace tools;
+using testing::Contains;
+using testing::Not;
+
+Position After(const Board& board, std::vector<Move> moves) {
+  Position position(board);
+  for (const Move move : moves) {
+    EXPECT_THAT(position.LegalMoves(), Contains(move));
+    position.Play(move);
+  }
+  return position;
+}
+
+Position::Key KeyOf(std::string_view board) { return Position(ParseBoard(board)).GetKey(); }
+
+TEST(Position, FollowsTheRulesOfPlates) {
+  const struct {
+    const char* what;
+    const char* board;
+    std::vector<Move> moves;
+    const char* outcome;
+  } kCases[] = {
+      {"a plate stops a run", "1-11|223|", {{0, 2}}, "1-|223|11"},
+      {"a plate takes any colour", "1-|23|4", {{2, 0}}, "1-4|23|"},
+      {"it goes when both halves are on top", "1-|23|", {{1, 2}}, "1|2|3"},
+      {"one plate goes for each move", "1-|2|3-|45|", {{3, 4}}, "1|2|3-|4|5"},
+      {"the other goes with the next", "1-|2|3-|45||", {{3, 4}, {0, 5}}, "|2|3|4|5|1"},
+  };
+  for (const auto& [what, board, moves, outcome] : kCases) {
+    EXPECT_EQ(After(ParseBoard(board), moves).GetKey(), KeyOf(outcome)) << what;
+  }
+  EXPECT_THAT(Position(ParseBoard("1-|23|")).LegalMoves(), Not(Contains(Move{0, 2})));
+  EXPECT_FALSE(Position(ParseBoard("1-111|2222")).IsWon());
+  EXPECT_THROW(Position(ParseBoard("11-|2")), std::invalid_argument);
+}
+
+TEST(WinSearch, CountsTheMovesThatEachRuleCosts) {
+  const auto moves = [](const Board& board, Rules rules = {}) {
+    return FindWin(board, rules).value().size();
+  };
+  Board board = ParseBoard("11|11");
+  EXPECT_EQ(moves(board), 1u);
+  EXPECT_EQ(moves(board, {.continuousMove = false}), 2u);
+  board.invisible = true;
+  EXPECT_EQ(moves(board), 2u);
+
+  // A bolt of one colour is not finished before its hidden nuts have been dug out.
+  board = ParseBoard("1111|");
+  board.hidden = true;
+  EXPECT_EQ(moves(board), 4u);
+}
+
+TEST(WinSearch, FindsNothingWhereTheRulesLeaveNoWay) {
+  EXPECT_TRUE(FindWin(ParseBoard("112|221|", 3)));
+  EXPECT_FALSE(FindWin(ParseBoard("1-12|221|", 3)));
+
+  const Board noMatch = ParseBoard("213|323|1|12", 3);
+  EXPECT_FALSE(FindWin(noMatch));
+  EXPECT_TRUE(FindWin(noMatch, {.sameColor = false}));
+}
+
+TEST(Fingerprint, IgnoresColourNamesAndBoltOrder) {
+  EXPECT_EQ(Fingerprint(ParseBoard("1123|2231|3312||")),
+            Fingerprint(ParseBoard("|5579|7795||9957")));
+  EXPECT_NE(Fingerprint(ParseBoard("1123|2231|3312||")),
+            Fingerprint(ParseBoard("1132|2231|3312||")));
+}
+
+}  // namespace
+}  // namespace pellow::test
