@@ -38,7 +38,7 @@ void AdoptLook(auto& order, int drawnStageId) {
   const auto own = FindRow(Master().StageOrder, &StageOrderDTO::StageId, drawnStageId);
   if (!own) return;
   order.IsHard = own->IsHard;
-  order.StartBarColor = own->StartBarColor;
+  if (!own->StartBarColor.empty()) order.StartBarColor = own->StartBarColor;
   order.BackgroundId = own->BackgroundId;
 }
 

@@ -17,21 +17,26 @@ namespace {
 // Three nuts that hop one after the other, each turning on by a face as it does.
 void AddBusyNuts(Object& parent, const Place& place) {
   constexpr std::array kTones{palette::kRed, palette::kGold, palette::kGreen};
-  constexpr float kPitch = 76, kHop = 30, kRise = 0.22f, kStagger = 0.14f;
+  constexpr float kSize = 64, kPitch = 80, kHop = 30, kRise = 0.22f, kStagger = 0.14f;
 
   Object& row = Node(parent, "Busy", place);
   for (size_t i = 0; i < kTones.size(); ++i) {
     Object& slot = Node(row, "Slot", Center({(i - 1.f) * kPitch, 0}));
-    Haze(slot, "Shadow", palette::kNight.WithAlpha(0.3f), 6, 8, Center({0, -36}, {44, 10}));
-    Image& picture = Icon(slot, "nut", Center({}, {64, 64}));
-    picture.SetGradient({kTones[i].top, kTones[i].bottom});
+    Haze(slot, "Shadow", palette::kNight.WithAlpha(0.3f), 8, 14, Center({0, -38}, {48, 14}));
+    Object& nut = Node(slot, "Nut", Center());
+    Object& side = Icon(nut, "nut", Center({0, -7}, Vec2(kSize)), kTones[i].lip).GetObject();
+    Object& face = Icon(nut, "nut", Center({}, Vec2(kSize)), kTones[i].top).GetObject();
 
-    Object& nut = picture.GetObject();
+    const auto turn = [](Object& part) {
+      return TweenLocalEuler(part, Vec3(0), {0, 0, -60}, 2 * kRise);
+    };
     Sequence(nut)
         .AppendInterval(i * kStagger)
-        .Append(TweenLocalPosition(nut, Axis::Y, kHop, kRise).SetEase(Ease::OutQuad))
-        .Join(TweenLocalEuler(nut, Vec3(0), {0, 0, -60}, kRise).SetEase(Ease::InOutSine))
-        .Append(TweenLocalPosition(nut, Axis::Y, 0, kRise).SetEase(Ease::InSine))
+        .Append(TweenLocalPosition(nut, Axis::Y, kHop, kRise)
+                    .SetEase(Ease::OutQuad)
+                    .SetLoops(2, LoopType::Yoyo))
+        .Join(turn(side))
+        .Join(turn(face))
         .AppendInterval((kTones.size() - i) * kStagger)
         .SetLoops(kEndless)
         .Play();
