@@ -26,9 +26,7 @@ struct State {
   void Reset(glm::ivec2 size) {
     texture->width = size.x;
     texture->height = size.y;
-    // Clear white, so that filtering draws no dark fringe around the pictures.
-    texture->pixels.assign(static_cast<size_t>(size.x) * size.y * 4, 255);
-    for (size_t i = 3; i < texture->pixels.size(); i += 4) texture->pixels[i] = 0;
+    texture->pixels.assign(static_cast<size_t>(size.x) * size.y * 4, 0);
     regions.clear();
     shelves.clear();
     full = false;
