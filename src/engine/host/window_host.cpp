@@ -41,6 +41,14 @@ class Subsystem {
   Uint32 _flag;
 };
 
+Subsystem OpenVideo() {
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+  // Without this folder there is no Wayland, and its library would say so on standard error.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+  return Subsystem(SDL_INIT_VIDEO);
+}
+
 /// Where there is no display, SDL falls back on drivers that show nothing.
 bool HasDisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -76,7 +84,7 @@ void AskForContext() {
 
 /// In the order in which they depend on each other.
 struct WindowHost::Devices {
-  Subsystem video{SDL_INIT_VIDEO};
+  Subsystem video = OpenVideo();
   Held<SDL_Window, SDL_DestroyWindow> window;
   Held<void, SDL_GL_DeleteContext> context;
   std::optional<gl::Renderer> renderer;
@@ -111,7 +119,7 @@ WindowHost::WindowHost(const std::string& title, std::optional<glm::ivec2> size)
 WindowHost::~WindowHost() = default;
 
 void WindowHost::ShowErrorBox(const std::string& title, const std::string& message) {
-  const Subsystem video(SDL_INIT_VIDEO);
+  const Subsystem video = OpenVideo();
   if (!HasDisplay()) return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
