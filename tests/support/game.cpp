@@ -15,6 +15,7 @@
 #include "foundation/launch_settings.h"
 #include "foundation/popup_manager.h"
 #include "services/rows.h"
+#include "support/own_board.h"
 #include "templates/templates.h"
 
 namespace pellow::test {
@@ -46,10 +47,18 @@ void ChangeTables(DBModel& db, const GameOptions& options) {
     RowWithKeyword(db.Game.Parameter, key).Number = number;
   }
   for (const auto& [key, text] : options.words) RowWithKeyword(db.Game.Word, key).Text = text;
+  if (options.undos) {
+    RowWithKeyword(db.Game.Parameter, "booster_first_count_revertmove").Number = *options.undos;
+  }
+  if (options.addBolts) {
+    RowWithKeyword(db.Game.Parameter, "booster_first_count_addcontainer").Number =
+        *options.addBolts;
+  }
   if (options.stage != 0) {
     OnlyRow(db.Player.PlayerInfo).CurrentStageNum = options.stage;
     db.Player.PlayerInfo.SaveAll();
   }
+  if (!options.board.empty()) InstallBoard(db, options);
   if (options.edit) options.edit(db);
 }
 
@@ -67,18 +76,18 @@ Game::Game(const GameOptions& options)
         << nlohmann::json{{"app", {{GlobalMasterEnv::Key, options.environment}}}};
   }
 
-  for (const char* name : {kEmptyScene, GlobalSceneName::InGame}) {
-    Scenes::Register(name, [](Object&) {});
-  }
+  Scenes::Register(kEmptyScene, [](Object&) {});
   templates::RegisterAll({.developerTools = options.developerTools});
   Scenes::Load(GlobalSceneName::Loading);
   Step();
-  if (!options.scene.empty()) Spawn("Detour").Add<Detour>(options.scene);
+  const std::string scene = options.board.empty() ? options.scene : GlobalSceneName::InGame;
+  if (!scene.empty()) Spawn("Detour").Add<Detour>(scene);
 
   DBModel& db = *DBModel::I();
   StepUntil([&] { return db.IsCompleteLoadMasterData || IsHeldByPopup(); });
   if (db.IsCompleteLoadMasterData) ChangeTables(db, options);
   StepUntil([] { return Scenes::ActiveName() != GlobalSceneName::Loading || IsHeldByPopup(); });
+  if (!options.board.empty() && options.waitsForInput) WaitForInput();
 }
 
 std::vector<std::string> Game::Events(const std::string& service) const {

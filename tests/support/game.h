@@ -2,6 +2,7 @@
 // started through the "Loading" scene as main() starts it.
 //
 //   Game game({.stage = 24, .scene = "InGame", .parameters = {{"is_show_cut_in", 0}}});
+//   Game game({.board = "2111|1|", .undos = 1});
 //
 // The services are process-wide, so a process has one game in its life. See Installation for more.
 #pragma once
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,25 @@
 #include "platform/desktop/desktop_clients.h"
 #include "support/driver.h"
 
+namespace pellow::Rozev::SortPuzzle {
+class SortPuzzlePresenter;
+}
+
 namespace pellow::test {
 
 /// A scene with nothing in it, for tests of what stands once the start-up is over.
 inline constexpr char kEmptyScene[] = "Empty";
 
 struct GameOptions {
+  // A board of the test's own, which takes the place of the stage; by default, of one that is past
+  // the tutorials. The game then begins in that stage, with its input open.
+  std::string board;  ///< As tools::ParseBoard() reads it.
+  int capacity = 4;
+  bool hidden = false, invisible = false;
+  bool special = false;  ///< It is also the first special stage, and the player has accepted that.
+  bool waitsForInput = true;
+  std::optional<int> undos, addBolts;  ///< The first stock of boosters.
+
   int stage = 0;      ///< The normal stage that the player has reached; 0 leaves the profile alone.
   std::string scene;  ///< Opened in place of the one that the start-up chooses.
 
@@ -49,6 +64,27 @@ class Game : public Driver {
 
   /// The names of the events that an analytics service has been sent from this data folder.
   std::vector<std::string> Events(const std::string& service = "product") const;
+
+  // The stage on screen. Bolts count from 0 in reading order, and the added one comes last.
+
+  SortPuzzlePresenter& Puzzle() const;
+  void WaitForInput();
+  /// Where on the screen a finger would go for that bolt.
+  Vec2 BoltPoint(int bolt) const;
+  /// As fast as a finger can, without waiting for anything.
+  void TapBolts(const std::vector<int>& bolts);
+  /// Waits for everything to come to rest, and reads the board from where the nuts stand on screen:
+  /// "?" is a nut that hides its colour, "-" follows the left nut of a plate, "^" precedes the nut
+  /// in hand. Throws for a nut that is anywhere else.
+  std::string SettledBoard();
+  /// Whether the bolt wears the cap of a finished one.
+  bool IsCapped(int bolt) const;
+  /// Plays an untouched board up to "Clear", along the finger's steps where it shows.
+  void WinStage();
+  bool IsCleared() const;
+  /// The stored stock of each booster.
+  int Undos() const;
+  int AddBolts() const;
 
   platform::DesktopClients clients;
 };

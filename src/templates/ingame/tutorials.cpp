@@ -55,6 +55,8 @@ void BuildFingerTutorial(Object& root) {
   tutorial._canvas = canvas.Get<Canvas>();
   tutorial._hand = Picture(canvas, "Hand", SpriteNamed("hand"), Center({}, {150, 150}));
   tutorial._hand->GetRect().SetPivot(kFingertip);
+  // It points down at the tip of the bolt, and so hides none of the nuts.
+  tutorial._hand->GetObject().SetLocalRotation(Euler(0, 0, 168));
 
   // Ripples spread from under the fingertip.
   Image& ripple = Icon(tutorial._hand->GetObject(), "ring", At(kFingertip, {}, {110, 110}));

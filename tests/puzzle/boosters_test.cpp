@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "puzzle/presenter/sort_puzzle_presenter.h"
+#include "services/mission_key_service.h"
+#include "support/game.h"
+
+namespace pellow::test {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr float kVideoSeconds = 4;
+
+/// The parameter is whether the nuts fly back, or jump.
+class Undo : public testing::TestWithParam<bool> {
+ protected:
+  static GameOptions With(GameOptions options) {
+    options.parameters["is_revert_with_animation"] = GetParam();
+    return options;
+  }
+};
+
+TEST_P(Undo, TakesBackAWholeRunForOneBooster) {
+  Game game(With({.board = "2111|1|", .undos = 2}));
+  game.Press("Undo");
+  EXPECT_EQ(game.Undos(), 2) << "there was nothing to take back";
+
+  game.TapBolts({0, 1});
+  EXPECT_EQ(game.SettledBoard(), "2|1111|");
+  game.Press("Undo");
+  EXPECT_EQ(game.SettledBoard(), "2111|1|");
+  EXPECT_FALSE(game.IsCapped(1));
+  EXPECT_EQ(game.Undos(), 1);
+  EXPECT_EQ(game.TextOf("Undo/Count"), "1");
+  EXPECT_THAT(game.Events(), Contains("LevelReturn:0041"));
+  EXPECT_EQ(MissionKeyService::I()->ReservedActions.size(), 1u);
+}
+
+TEST_P(Undo, PutsTheNutInHandBackFirst) {
+  Game game(With({.board = "211|32|", .invisible = true}));
+  game.TapBolts({0, 2, 1});
+  game.Press("Undo");
+  EXPECT_EQ(game.SettledBoard(), "???|??|");
+}
+
+TEST_P(Undo, TakesBackATurnWithEachOfSeveralQuickPressesInMidFlight) {
+  Game game(With({.board = "2111|3||", .undos = 3}));
+  game.TapBolts({0, 2, 2, 3, 0, 2, 1});
+  for (int press = 0; press < 3; ++press) game.Press("Undo");
+  EXPECT_EQ(game.SettledBoard(), "2111|3||");
+  EXPECT_EQ(game.Undos(), 0);
+}
+
+TEST_P(Undo, NeverSpendsTheLastBoosterTwice) {
+  Game game(With({.board = "21|3||", .undos = 1}));
+  game.TapBolts({0, 2, 0, 3});
+  game.Press("Undo");
+  game.Press("Undo");
+  game.StepSeconds(1);
+  game.Press("CloseAd");
+  EXPECT_EQ(game.SettledBoard(), "2|3|1|");
+  EXPECT_EQ(game.Undos(), 0);
+}
+
+TEST_P(Undo, IsEarnedByAVideo) {
+  Game game(With({.board = "21|3|", .undos = 0, .parameters = {{"revert_item_count_on_ad", 3}}}));
+  EXPECT_TRUE(game.IsVisible("Undo/Video"));
+  game.TapBolts({0, 2});
+  game.Press("Undo");
+  game.StepSeconds(kVideoSeconds);
+  EXPECT_EQ(game.SettledBoard(), "21|3|");
+  EXPECT_EQ(game.Undos(), 2);
+  EXPECT_FALSE(game.IsVisible("Undo/Video"));
+  EXPECT_THAT(game.Events(), IsSupersetOf({"Reward:Return", "LevelReturnAdd:0041"}));
+}
+
+TEST_P(Undo, WinsABoardThatItLeavesSolved) {
+  Game game(With({.board = "1111|", .hidden = true}));
+  game.TapBolts({0, 1, 0, 1, 0, 1});
+  for (int press = 0; press < 3; ++press) game.Press("Undo");
+  EXPECT_EQ(game.SettledBoard(), "1111|");
+  EXPECT_TRUE(game.IsCleared());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Undo, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Animated" : "AtOnce"; });
+
+TEST(AddBolt, GrowsByASlotWithEachUseUntilItIsFullSize) {
+  Game game({.board = "2111|2|", .addBolts = 5});
+  game.Press("AddBolt");
+  game.TapBolts({0, 3});
+  EXPECT_EQ(game.SettledBoard(), "211|2||1");
+  game.Press("AddBolt");
+  game.TapBolts({0, 3});
+  EXPECT_EQ(game.SettledBoard(), "21|2||11");
+
+  for (int press = 0; press < 3; ++press) game.Press("AddBolt");
+  EXPECT_EQ(game.AddBolts(), 1);
+  EXPECT_FALSE(game.IsVisible("AddBolt/Count") || game.IsVisible("AddBolt/Video"));
+  EXPECT_THAT(game.Events(), Contains("LevelContainer:0041").Times(4));
+}
+
+TEST(AddBolt, ComesFullSizeOnASpecialStage) {
+  Game game({.board = "2111|2|", .special = true, .addBolts = 2});
+  game.Press("AddBolt");
+  game.Press("AddBolt");
+  game.TapBolts({0, 3});
+  EXPECT_EQ(game.SettledBoard(), "2|2||111");
+  EXPECT_EQ(game.AddBolts(), 1);
+  EXPECT_THAT(game.Events(), Contains("SpLevelContainer:0001"));
+}
+
+TEST(AddBolt, IsEarnedOnlyByAVideoThatIsWatchedToItsEnd) {
+  Game game({.board = "21|2|", .addBolts = 0});
+  game.TapBolts({0});
+  game.Press("AddBolt");
+  game.StepSeconds(1);
+  game.Press("CloseAd");
+  EXPECT_EQ(game.SettledBoard(), "2^1|2|");
+
+  game.Press("AddBolt");
+  game.StepSeconds(kVideoSeconds);
+  EXPECT_EQ(game.SettledBoard(), "21|2||");
+  EXPECT_THAT(game.Events(), IsSupersetOf({"Reward:Container", "LevelContainerAdd:0041"}));
+}
+
+TEST(AddBolt, FinishesTheFlightsThatItCutsShort) {
+  Game game({.board = "111|21|2", .invisible = true});
+  game.TapBolts({1, 0, 1, 2});
+  game.Press("AddBolt");
+  EXPECT_EQ(game.SettledBoard(), "1111||??|");
+  EXPECT_TRUE(game.IsCapped(0));
+}
+
+TEST(AddBolt, WaitsForTheStartEffect) {
+  Game game({.board = "2111|1222|", .waitsForInput = false});
+  game.StepSeconds(0.2f);
+  game.Press("AddBolt");
+  EXPECT_EQ(game.SettledBoard(), "2111|1222||");
+}
+
+TEST(AddBolt, WinsASolvedBoardAndCostsNothing) {
+  Game game({.board = "111|1|", .addBolts = 1});
+  game.TapBolts({1, 0});
+  game.Press("AddBolt");
+  EXPECT_TRUE(game.IsCleared());
+  EXPECT_EQ(game.AddBolts(), 1);
+}
+
+TEST(AddBolt, SitsOnItsPreviewUntilThatIsFullSize) {
+  Game game(
+      {.board = "21|2|", .addBolts = 4, .parameters = {{"is_show_transparent_add_container", 1}}});
+  EXPECT_NEAR(game.CenterOf("AddBolt").x, game.BoltPoint(3).x, 5);
+  for (int press = 0; press < 4; ++press) game.Press("AddBolt");
+  EXPECT_FALSE(game.IsVisible("AddBolt"));
+}
+
+}  // namespace
+}  // namespace pellow::test
