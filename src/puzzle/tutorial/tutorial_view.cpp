@@ -54,10 +54,9 @@ void TutorialView::Setup(SortPuzzleViewModel& model, TutorialTextShowType tempor
 
 void TutorialView::ActivatePermanentTutorial(TutorialType tutorialType) {
   _messageCanvasGroup->Alpha = 1;
-  ShowMessageContainer(_permanentTextShowType);
-  SetTutorialText(tutorialType, _permanentTextShowType);
   _isDisplayingPermanentTutorial = true;
-  _permanentTutorialTextCache = GetMessageText(_permanentTextShowType).GetText();
+  _permanentTutorialTextCache = MessageOf(tutorialType);
+  ShowPermanentMessage();
 
   Broker::Receive<std::string>().Subscribe(this, [this](const std::string& message) {
     if (message != GlobalEventName::Clear) return;
@@ -68,6 +67,7 @@ void TutorialView::ActivatePermanentTutorial(TutorialType tutorialType) {
 
 void TutorialView::ActivateTemporaryTutorial(TutorialType tutorialType) {
   _tutorialTweenCache.Complete();
+  _messageCanvasGroup->GetObject().SetParent(*_temporaryPlace);
   ShowMessageContainer(_temporaryTextShowType);
   SetTutorialText(tutorialType, _temporaryTextShowType);
   _messageCanvasGroup->Alpha = 0;
@@ -78,14 +78,17 @@ void TutorialView::ActivateTemporaryTutorial(TutorialType tutorialType) {
                                .AppendInterval(Tuning().TutorialMessageDisplayDuration)
                                .Append(FadeMessage(0, fade));
   if (_isDisplayingPermanentTutorial) {
-    warning.AppendCallback([this] {
-      ShowMessageContainer(_permanentTextShowType);
-      SetTutorialText(_permanentTutorialTextCache, _permanentTextShowType);
-    });
+    warning.AppendCallback([this] { ShowPermanentMessage(); });
     warning.Append(FadeMessage(1, fade));
   }
   _tutorialTweenCache = warning.Play();
   CountWarning(tutorialType);
+}
+
+void TutorialView::ShowPermanentMessage() {
+  _messageCanvasGroup->GetObject().SetParent(*_permanentPlace);
+  ShowMessageContainer(_permanentTextShowType);
+  SetTutorialText(_permanentTutorialTextCache, _permanentTextShowType);
 }
 
 Tween TutorialView::FadeMessage(float alpha, float duration) {

@@ -17,7 +17,7 @@ class IPieceModel;
 
 enum class TutorialType { Tutorial01 = 0, Tutorial02 = 1, SameColor = 2, MaximumNumber = 3 };
 
-/// The two styles of message: on a card, and as bare pulsing letters.
+/// The two styles of message: on a card, and in pulsing letters on a dark plate.
 enum class TutorialTextShowType { V1_0_2 = 1, V1_0_3 = 2 };
 
 class TutorialView : public Component {
@@ -54,12 +54,15 @@ class TutorialView : public Component {
   Ref<Text> _messageText_v1_0_2, _messageText_v1_0_3;
   Ref<Object> _messageContainer_v1_0_2, _messageContainer_v1_0_3;
   Ref<CanvasGroup> _messageCanvasGroup;
+  /// The rectangles that the group fills for each kind of message.
+  Ref<Object> _permanentPlace, _temporaryPlace;
   Ref<RectTransform> _safeArea;
   TemplatePtr _tutorialIcon;
 
  private:
   using Icon = TutorialContainerInfomationIcon;
 
+  void ShowPermanentMessage();
   Tween FadeMessage(float alpha, float duration);
   void CountWarning(TutorialType tutorialType);
   void UpdateIcons(const PieceContainerView* touchContainer, const IPieceModel* pickingPiece,

@@ -22,9 +22,8 @@ struct Booster {
 Object& Guide(Object& button) {
   Object& guide = Node(button, "Guide");
   guide.MoveToFirstSibling();
-  Haze(guide, "Glow", palette::kYellow.WithAlpha(0.55f), 36, 22, Stretch(-6));
-  Outline(guide, "Ring", palette::kYellow, 38, 5, Stretch(-8));
-  Icon(guide, "arrow", Top({0, 34}, {44, 44}), palette::kYellow);
+  Haze(guide, "Glow", palette::kYellow, 34, 16, Stretch(-2));
+  Icon(guide, "arrow", Top({0, 24}, {40, 40}), palette::kYellow);
   guide.SetActive(false);
   return guide;
 }

@@ -6,8 +6,10 @@
 namespace pellow::templates {
 namespace {
 
-/// Below the header, and above the tips of the tallest board.
-const Place kMessageLine = Top({0, -152}, {560, 54});
+/// The first boards are low, and leave room for a standing message below the header.
+const Place kStandingPlace = Top({0, -190}, {560, 76});
+/// A nut in hand may reach up to the header, so a warning takes the place of the title.
+const Place kWarningPlace = Top({0, -64}, {388, 96});
 constexpr Vec2 kFingertip{0.36f, 0.95f};
 
 void BuildHintIcon(Object& root) {
@@ -29,19 +31,23 @@ TutorialView& AddTutorialView(Object& screen) {
   view._safeArea = RectTransform::Of(Node(root, "Hints"));
   view._tutorialIcon = std::make_shared<Template>("Hint", BuildHintIcon);
 
-  Object& messages = Node(root, "Messages", kMessageLine);
+  view._permanentPlace = Node(root, "Standing", kStandingPlace);
+  view._temporaryPlace = Node(root, "Warning", kWarningPlace);
+  Object& messages = Node(*view._permanentPlace, "Messages");
   auto& group = messages.Add<CanvasGroup>();
   group.BlocksPointer = false;
   view._messageCanvasGroup = group;
 
-  Object& card = Card(messages, "OnCard", Stretch(), palette::kPaper, 27);
+  Object& card = Card(messages, "OnCard", Stretch(), palette::kPaper, 30);
   view._messageContainer_v1_0_2 = card;
-  view._messageText_v1_0_2 = Label(card, "Message", "", kHeading.Sized(28), Stretch(22, 4, 22, 4));
+  view._messageText_v1_0_2 =
+      Label(card, "Message", "", kHeading.Sized(30).Wrapped(), Stretch(22, 4, 22, 4));
 
-  Object& bare = Node(messages, "Bare");
-  view._messageContainer_v1_0_3 = bare;
-  view._messageText_v1_0_3 = Label(
-      bare, "Message", "", kTitle.Sized(32).Colored(palette::kYellow).Outlined(palette::kNight, 4));
+  Object& plate = Box(messages, "OnPlate", palette::kNight, 30).GetObject();
+  view._messageContainer_v1_0_3 = plate;
+  view._messageText_v1_0_3 =
+      Label(plate, "Message", "", kTitle.Sized(30).Colored(palette::kYellow).Wrapped(),
+            Stretch(28, 6, 28, 6));
   view.HideAllMessageContainers();
   return view;
 }
@@ -53,7 +59,7 @@ void BuildFingerTutorial(Object& root) {
 
   Object& canvas = ScreenCanvas(root, "Finger", Order::Tutorial);
   tutorial._canvas = canvas.Get<Canvas>();
-  tutorial._hand = Picture(canvas, "Hand", SpriteNamed("hand"), Center({}, {150, 150}));
+  tutorial._hand = Picture(canvas, "Hand", SpriteNamed("hand"), Center({}, {170, 170}));
   tutorial._hand->GetRect().SetPivot(kFingertip);
   // It points down at the tip of the bolt, and so hides none of the nuts.
   tutorial._hand->GetObject().SetLocalRotation(Euler(0, 0, 168));
