@@ -5,8 +5,7 @@
 #include "templates/art/art.h"
 #include "templates/board/board.h"
 #include "templates/ingame/in_game_scene.h"
-#include "templates/outgame/home_scene.h"
-#include "templates/outgame/loading_scene.h"
+#include "templates/outgame/outgame.h"
 #include "templates/platform/platform_screens.h"
 #include "templates/popups/popups.h"
 #include "templates/sounds/sounds.h"
@@ -25,6 +24,7 @@ void RegisterAll(const TemplateOptions& options) {
 
   Scenes::Register(GlobalSceneName::Loading, BuildLoadingScene);
   Scenes::Register(GlobalSceneName::Home, BuildHomeScene);
+  Scenes::Register(GlobalSceneName::Skin, BuildSkinScene);
 }
 
 }  // namespace pellow::templates

@@ -1,16 +1,13 @@
-#include "templates/outgame/home_scene.h"
-
 #include <cmath>
 
 #include "engine/core/screen.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/resource.h"
 #include "outgame/home_scene_presenter.h"
 #include "templates/art/catalogue.h"
 #include "templates/art/dimensions.h"
 #include "templates/ingame/battery.h"
 #include "templates/kit/kit.h"
+#include "templates/outgame/outgame.h"
 
 namespace pellow::templates {
 namespace {
@@ -18,18 +15,16 @@ namespace {
 constexpr int kBoltLength = 4;
 enum PieceColor { Red = 1, Blue, Yellow, Green, Orange, Pink = 8 };
 
-/// It shows as much of the world as the canvas shows of its 640 x 1136, so that the bolts keep their
-/// place among the buttons on any screen.
-void AddCamera(Object& scene) {
+/// The camera shows as much of the world as the canvas shows of its 640 x 1136, so that the bolts
+/// keep their place among the buttons on any screen.
+void Aim(Camera& camera) {
   constexpr float kDistance = 30, kDesignHeight = 10;
   const float tallness = Screen::Size().y / Screen::Size().x * kReferenceSize.x / kReferenceSize.y;
   const float halfHeight = kDesignHeight / 2 * std::max(tallness, 1.f);
 
-  Object& object = scene.AddChild("Camera");
+  Object& object = camera.GetObject();
   object.SetRotation(Euler(20, 0, 0));
   object.SetPosition(kUp * 1.55f - object.Forward() * kDistance);
-  auto& camera = object.Add<Camera>();
-  camera.isMain = true;
   camera.fieldOfView = 2 * glm::degrees(std::atan(halfHeight / kDistance));
 }
 
@@ -74,7 +69,7 @@ void Fidget(Object& bolt) {
 Animator& AddTitleAnimation(Object& scene, Object& logo, std::vector<Object*> bolts) {
   const auto pose = [&logo, bolts](float t) {
     logo.SetLocalScale(Eased(Ease::OutElastic, (t - 0.08f) / 0.92f));
-    for (float start = 0.16f; Object* bolt : bolts) {
+    for (float start = 0.16f; Object * bolt : bolts) {
       bolt->SetLocalScale(Eased(Ease::OutBack, (t - start) / 0.35f));
       start += 0.09f;
     }
@@ -91,11 +86,7 @@ Animator& AddTitleAnimation(Object& scene, Object& logo, std::vector<Object*> bo
 }  // namespace
 
 void BuildHomeScene(Object& scene) {
-  AddCamera(scene);
-  Picture(ScreenCanvas(scene, "Background", Order::Background), "Studio",
-          QXResource::LoadSprite("Sprites/Background/Studio"), Stretch())
-      .SetFit(ImageFit::Stretch);
-
+  Aim(AddStudio(scene));
   Object& left = AddBolt(scene, {-kBoltSpacing, 0, 0.25f}, {Red, Yellow, Blue});
   Object& middle = AddBolt(scene, {0, 0, -0.25f}, {Green, Green, Green, Green});
   Object& right = AddBolt(scene, {kBoltSpacing, 0, 0.25f}, {Orange, Pink});

@@ -1,14 +1,11 @@
-#include "templates/outgame/loading_scene.h"
-
 #include <array>
 
 #include "engine/flow/motion.h"
-#include "engine/render/camera.h"
-#include "foundation/const.h"
 #include "foundation/game_manager.h"
 #include "foundation/resource.h"
 #include "outgame/loading_presenter.h"
 #include "templates/kit/kit.h"
+#include "templates/outgame/outgame.h"
 #include "templates/sounds/sounds.h"
 
 namespace pellow::templates {
@@ -46,13 +43,8 @@ void AddBusyNuts(Object& parent, const Place& place) {
 }  // namespace
 
 void BuildLoadingScene(Object& scene) {
-  Camera& camera = scene.AddChild("Camera").Add<Camera>();
-  camera.isMain = true;
-  camera.backgroundColor = palette::kNavy;
-
+  AddStudio(scene);
   Object& screen = ScreenCanvas(scene, "Screen", Order::Hud);
-  const auto backdrop = QXResource::LoadSprite(JoinPath(Const::BackgroundSpritePath, "Studio"));
-  Picture(screen, "Backdrop", backdrop, Stretch()).SetFit(ImageFit::Cover);
   Logo(screen, Center({0, 110}));
   AddBusyNuts(screen, Center({0, -110}));
   Text& version =
