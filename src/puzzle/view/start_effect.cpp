@@ -6,6 +6,56 @@
 #include "puzzle/view/piece_view.h"
 
 namespace pellow::Rozev::SortPuzzle {
+namespace {
+
+Tween ScrewDown(PieceView& piece, const PiecePose& slot, const Sequence& arrival, float duration) {
+  return arrival
+      .Append(TweenPosition(piece.GetObject(), slot.position, duration)
+                  .SetEase(Tuning().PutPieceMoveEase))
+      .Join(piece.DORotate(slot.rotateCount, duration, Tuning().PutPieceRotateEase))
+      .OnComplete([&piece] {
+        piece.PlayPutEffects();
+        QXAudioManager::I()->PlayPutSe();
+      });
+}
+
+Tween FlyIn(PieceView& piece, const PiecePose& waypoint, const PiecePose& slot) {
+  const ParameterData& tuning = Tuning();
+  const float flight = tuning.PutPieceEffect01Duration, drop = tuning.GetPutPieceDuration(true);
+  const Ease ease = tuning.PutPieceEffect01Ease;
+
+  piece.DOFallPlate(tuning.PutPieceEffect01_PlateFallPositionZ, flight + drop,
+                    tuning.PutPieceEffect01_PlateFallEase);
+  const Sequence arrival =
+      Sequence(piece)
+          .Append(TweenPosition(piece.GetObject(), waypoint.position, flight).SetEase(ease))
+          .Join(piece.DORotate(waypoint.rotateCount, flight, ease));
+  return ScrewDown(piece, slot, arrival, drop);
+}
+
+Tween PopIn(PieceView& piece, const PiecePose& waypoint, const PiecePose& slot) {
+  const ParameterData& tuning = Tuning();
+  Object& object = piece.GetObject();
+  const float growth = tuning.PutPieceEffect02ScaleDuration;
+  const Ease ease = tuning.PutPieceEffect02ScaleEase;
+
+  const Vec3 scale = object.LocalScale();
+  const bool hasPlate = piece.IsPlateShow();
+  object.SetLocalScale(0);
+  object.SetPosition(waypoint.position);
+  piece.ShowPlate(false);
+
+  const Sequence arrival = Sequence(piece)
+                               .Append(TweenScale(object, scale, growth).SetEase(ease))
+                               .Join(piece.DORotate(waypoint.rotateCount, growth, ease));
+  return ScrewDown(piece, slot, arrival, tuning.PutPieceEffect02PutDuration)
+      .OnEnd([&piece, scale, hasPlate] {
+        piece.GetObject().SetLocalScale(scale);
+        piece.ShowPlate(hasPlate);
+      });
+}
+
+}  // namespace
 
 void StartEffect01_BallSort::Setup(const std::vector<Ref<PieceContainerView>>& containers,
                                    StartEffectType effectType) {
@@ -22,7 +72,9 @@ void StartEffect01_BallSort::Setup(const std::vector<Ref<PieceContainerView>>& c
                                               Tuning().PutPieceEffect01InitialPositionOffset);
       pieces[slot]->SetPositionAndRotation(start, top.rotation, top.rotateCount, container);
       if (effectType == StartEffectType::StartContainerTop) object.SetActive(false);
-      _pieceLists[slot].push_back({pieces[slot], container, slot, object.Position()});
+      _pieceLists[slot].push_back(pieces[slot]);
+      _pieceContainerMap[pieces[slot]] = container;
+      ++_pieceCount;
     }
   }
 }
@@ -49,73 +101,20 @@ Task<> StartEffect01_BallSort::PlayContainerWayPoint(std::function<void()> onCom
 
 Task<> StartEffect01_BallSort::PlayLayers(Entrance entrance, float interval,
                                           std::function<void()> onComplete) {
-  std::vector<Tween> entrances;
-  for (const std::vector<Entry>& layer : _pieceLists) {
-    for (const Entry& entry : layer) {
-      Object& object = entry.piece->GetObject();
-      object.SetActive(true);
-      if (object.Position() != entry.start) continue;
-      entrances.push_back(entrance(entry));
-      entry.piece->Move(entrances.back());
+  for (const auto& layer : _pieceLists) {
+    for (PieceView* piece : layer) {
+      const PieceContainerView& container = *_pieceContainerMap.at(piece);
+      const PiecePose slot = container.GetPiecePutPositionAndRotation(_pieceCounts[&container]++);
+      piece->GetObject().SetActive(true);
+      piece->Move(
+          entrance(*piece, container.GetWayPointPositionPieceRotation(), slot).OnEnd([this] {
+            ++_arrivedCount;
+          }));
     }
     co_await Seconds(interval);
   }
-  for (const Tween& tween : entrances) co_await tween;
+  co_await Until([this] { return _arrivedCount == _pieceCount; });
   if (onComplete) onComplete();
-}
-
-Tween StartEffect01_BallSort::FlyIn(const Entry& entry) {
-  const ParameterData& tuning = Tuning();
-  PieceView& piece = *entry.piece;
-  const PiecePose waypoint = entry.container->GetWayPointPositionPieceRotation();
-  const float flight = tuning.PutPieceEffect01Duration, drop = tuning.GetPutPieceDuration(true);
-  const Ease ease = tuning.PutPieceEffect01Ease;
-
-  piece.DOFallPlate(tuning.PutPieceEffect01_PlateFallPositionZ, flight + drop,
-                    tuning.PutPieceEffect01_PlateFallEase);
-  const Sequence arrival =
-      Sequence(piece)
-          .Append(TweenPosition(piece.GetObject(), waypoint.position, flight).SetEase(ease))
-          .Join(piece.DORotate(waypoint.rotateCount, flight, ease));
-  return ScrewDown(entry, arrival, drop);
-}
-
-Tween StartEffect01_BallSort::PopIn(const Entry& entry) {
-  const ParameterData& tuning = Tuning();
-  PieceView& piece = *entry.piece;
-  Object& object = piece.GetObject();
-  const PiecePose waypoint = entry.container->GetWayPointPositionPieceRotation();
-  const float growth = tuning.PutPieceEffect02ScaleDuration;
-  const Ease ease = tuning.PutPieceEffect02ScaleEase;
-
-  const Vec3 scale = object.LocalScale();
-  const bool hasPlate = piece.IsPlateShow();
-  object.SetLocalScale(0);
-  object.SetPosition(waypoint.position);
-  piece.ShowPlate(false);
-
-  const Sequence arrival = Sequence(piece)
-                               .Append(TweenScale(object, scale, growth).SetEase(ease))
-                               .Join(piece.DORotate(waypoint.rotateCount, growth, ease));
-  return ScrewDown(entry, arrival, tuning.PutPieceEffect02PutDuration)
-      .OnEnd([&piece, scale, hasPlate] {
-        piece.GetObject().SetLocalScale(scale);
-        piece.ShowPlate(hasPlate);
-      });
-}
-
-Tween StartEffect01_BallSort::ScrewDown(const Entry& entry, const Sequence& arrival,
-                                        float duration) {
-  PieceView& piece = *entry.piece;
-  const PiecePose slot = entry.container->GetPiecePutPositionAndRotation(entry.slot);
-  return arrival
-      .Append(TweenPosition(piece.GetObject(), slot.position, duration)
-                  .SetEase(Tuning().PutPieceMoveEase))
-      .Join(piece.DORotate(slot.rotateCount, duration, Tuning().PutPieceRotateEase))
-      .OnComplete([&piece] {
-        piece.PlayPutEffects();
-        QXAudioManager::I()->PlayPutSe();
-      });
 }
 
 }  // namespace pellow::Rozev::SortPuzzle

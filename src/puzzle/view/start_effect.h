@@ -1,10 +1,11 @@
 // The choreography of the two start effects, which bring the pieces in layer by layer: flying in
 // from above the screen, or popping out of the tips of the bolts. The manager makes one per stage.
 //
-// A piece that something else places meanwhile is left to that; the effect still comes to its end.
+// An entrance that something else cuts short counts as over, so the effect always comes to its end.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/flow/task.h"
@@ -27,21 +28,16 @@ class StartEffect01_BallSort {
                                    float offset);
 
  private:
-  struct Entry {
-    Ref<PieceView> piece;
-    Ref<PieceContainerView> container;
-    int slot;
-    Vec3 start;
-  };
-  using Entrance = Tween (*)(const Entry&);
+  using Entrance = Tween (*)(PieceView&, const PiecePose& waypoint, const PiecePose& slot);
 
-  static Tween FlyIn(const Entry& entry);
-  static Tween PopIn(const Entry& entry);
-  static Tween ScrewDown(const Entry& entry, const Sequence& arrival, float duration);
   Task<> PlayLayers(Entrance entrance, float interval, std::function<void()> onComplete);
 
+  std::map<const PieceView*, Ref<PieceContainerView>> _pieceContainerMap;
+  /// How many pieces each container has been sent so far.
+  std::map<const PieceContainerView*, int> _pieceCounts;
+  int _pieceCount = 0, _arrivedCount = 0;
   /// The layers, from the bottom; each in container order.
-  std::vector<std::vector<Entry>> _pieceLists;
+  std::vector<std::vector<Ref<PieceView>>> _pieceLists;
 };
 
 }  // namespace pellow::Rozev::SortPuzzle

@@ -36,7 +36,7 @@ struct Picture {
 
 Picture Compose(int capacity, int rows) {
   // Three rows are short of height: a held nut may overlap the base behind it. Two have room.
-  const float gap = rows == 2 && capacity <= 5 ? 0.9f : 0.3f;
+  const float gap = rows == 2 && capacity <= 5 ? 0.9f : 0.38f;
   const float rowPitch = HeldHeight(capacity) * kCos + gap;
   const float heldTop = (HeldHeight(capacity) + kNutHeight / 2) * kCos + kNutRadius * kSin;
   const float height = kBaseRadius * kSin + (rows - 1) * rowPitch + heldTop;
@@ -59,12 +59,14 @@ Camera& ViewCamera(Object& root) {
   return camera;
 }
 
-/// A rectangle that faces the camera and frames the board.
+/// A rectangle that faces the camera and frames the board, never narrower than four bolts. A board
+/// so small that the automatic fit would blow it up is fitted by this instead.
 Object& VisibleArea(Object& root, const Picture& picture, int columns) {
   const Vec3 up{0, kCos, kSin};
   Object& plane = Point(root, "VisibleArea", up * (picture.bottom + picture.top) / 2.f);
   plane.SetLocalRotation(Euler(kCameraPitch - 90, 0, 0));
-  plane.SetLocalScale(Vec3(columns * kBoltSpacing, 10, picture.top - picture.bottom) / 10.f);
+  plane.SetLocalScale(Vec3(std::max(columns, 4) * kBoltSpacing, 10, picture.top - picture.bottom) /
+                      10.f);
   return plane;
 }
 
@@ -87,8 +89,7 @@ void BuildLayout(Object& root, int capacity, int bolts) {
   view._containerXInterval = kBoltSpacing;
   view._isShadowStagePosition = true;
   view._viewCamera = ViewCamera(root);
-  view._visibleAreaPlane =
-      VisibleArea(root, picture, std::max({counts.front(), counts.back() + 1, 4}));
+  view._visibleAreaPlane = VisibleArea(root, picture, std::max(counts.front(), counts.back() + 1));
   view._nutBackgroundView = Theme(root);
 
   for (int r = 0; r < rows; ++r) {

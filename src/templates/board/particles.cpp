@@ -11,15 +11,15 @@ std::vector<Color> ConfettiColors() { return {kPieceColors.begin(), kPieceColors
 
 ParticleSettings PutSparks(Color color) {
   return {.burst = 9,
-          .box = {0.9f, 0.9f, 0},
+          .box = {1.1f, 0.6f, 0},
           .direction = -kForward,
-          .coneAngle = 100,
-          .speed = {2.5f, 4.5f},
-          .lifetime = {0.22f, 0.34f},
-          .drag = 6,
+          .coneAngle = 95,
+          .speed = {5, 8},
+          .lifetime = {0.25f, 0.38f},
+          .drag = 7,
           .texture = SparkleTexture(),
           .colors = {kWhite, Lerp(color, kWhite, 0.55f)},
-          .size = {0.2f, 0.36f},
+          .size = {0.26f, 0.46f},
           .endScale = 0.2f};
 }
 

@@ -22,7 +22,8 @@ Object& PieceShape(Object& parent, std::string name, const Model& model, Vec3 po
 /// turn slowly, or it would seem to run backwards.
 float TurnOf(std::string_view skin) {
   static const std::map<std::string_view, float> turns{
-      {"Gear", 135}, {"Flower", 216}, {"Star", 216}, {"Knurl", 90}, {"Heart", 360}, {"Tyre", 90}};
+      {"Classic", 120}, {"Gear", 108}, {"Flower", 120}, {"Star", 144},
+      {"Gem", 135},     {"Knurl", 90}, {"Heart", 360},  {"Tyre", 90}};
   const auto found = turns.find(skin);
   return found == turns.end() ? 180 : found->second;
 }
