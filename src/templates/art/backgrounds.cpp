@@ -151,10 +151,10 @@ void Sunset(Painter& painter) {
   const auto ridge = [](float y, float height) {
     return [=](float x) { return y - height * Clouds({x / 130, y}); };
   };
-  painter.Land(ridge(310, 110), Color::Hex(0xA9508A), Color::Hex(0x55306E));
-  painter.Land(ridge(400, 130), Color::Hex(0x73397A), Color::Hex(0x3A2460));
-  painter.Land(ridge(640, 140), Color::Hex(0x4B2A66), Color::Hex(0x281C4C));
-  painter.Land(ridge(880, 120), Color::Hex(0x2A1B4A), Color::Hex(0x191336));
+  painter.Land(ridge(310, 110), Color::Hex(0xB85A6E), Color::Hex(0x5C2F4C));
+  painter.Land(ridge(400, 130), Color::Hex(0x7A3B52), Color::Hex(0x33203E));
+  painter.Land(ridge(640, 140), Color::Hex(0x482844), Color::Hex(0x221832));
+  painter.Land(ridge(880, 120), Color::Hex(0x251731), Color::Hex(0x161024));
 }
 
 void Ocean(Painter& painter) {

@@ -105,12 +105,15 @@ Mesh Gem() {
 
 Mesh Heart() {
   // Its right half, from the cleft at the back to the point at the front.
-  constexpr Vec2 kHalf[] = {{0, -0.38f},     {0.11f, -0.52f}, {0.27f, -0.59f}, {0.44f, -0.55f},
-                            {0.57f, -0.42f}, {0.62f, -0.24f}, {0.59f, -0.04f}, {0.48f, 0.18f},
-                            {0.29f, 0.42f},  {0.07f, 0.63f},  {0, 0.66f}};
+  constexpr Vec2 kHalf[] = {{0, -0.42f},     {0.1f, -0.6f},   {0.27f, -0.69f}, {0.45f, -0.61f},
+                            {0.62f, -0.44f}, {0.68f, -0.22f}, {0.64f, 0.02f},  {0.5f, 0.26f},
+                            {0.29f, 0.49f},  {0.09f, 0.66f},  {0, 0.69f}};
   std::vector<Vec2> points(std::begin(kHalf), std::end(kHalf));
   for (size_t i = std::size(kHalf) - 2; i > 0; --i) points.emplace_back(-kHalf[i].x, kHalf[i].y);
-  return Prism(Smooth(points), 0.085f);
+  return Extrude(
+      Smooth(points),
+      {{0.16f, -kTop, -60, 0.3f}, {0, -0.06f, -12, 0.9f}, {0.035f, 0.15f, 32}, {0.15f, kTop, 84}},
+      Hole());
 }
 
 Mesh Candy() {
