@@ -13,6 +13,7 @@
 #include "services/daily_mission_service.h"
 #include "services/parameter_service.h"
 #include "services/player_service.h"
+#include "services/skin_service.h"
 #include "services/stage_content_service.h"
 #include "services/stage_misc_service.h"
 #include "services/stage_service.h"
@@ -115,7 +116,7 @@ std::shared_ptr<const PuzzleDTO> InGameModel::CreatePuzzleDTO(StagePositionView&
     details = misc.GetStagePositionDetails(position->StagePositionDetailId);
     materialChanges = misc.GetStageMaterialChangeSet(position->MaterialChangeSetId);
   }
-  const NutMoveType nutMoveType = PlayerService::I()->PlayerSkinId() == kPlainSkinId
+  const NutMoveType nutMoveType = SkinService::I()->GetWornSkinId(SkinType::Nut) == kPlainSkinId
                                       ? NutMoveType{Parameters().GetInt("nut_move_type")}
                                       : NutMoveType::Nuts;
   const bool showsPreview =
@@ -132,8 +133,8 @@ std::shared_ptr<const PuzzleDTO> InGameModel::CreatePuzzleDTO(StagePositionView&
 int InGameModel::GetBackGroundId() const {
   if (Parameters().GetInt("use_theme_skin_background") != 0) {
     const auto& backgrounds = DBModel::I()->Game.Background.Values();
-    const auto themed = std::ranges::find(backgrounds, PlayerService::I()->PlayerThemeSkinId(),
-                                          &BackgroundDTO::SkinId);
+    const auto themed = std::ranges::find(
+        backgrounds, SkinService::I()->GetWornSkinId(SkinType::Theme), &BackgroundDTO::SkinId);
     if (themed != backgrounds.end() && (*themed)->BackgroundId != 0) return (*themed)->BackgroundId;
   }
   return _stageData.BackgroundId;

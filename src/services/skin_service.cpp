@@ -76,6 +76,14 @@ int SkinService::GetDefaultSkinId(SkinType type) const {
                                                                  : "default_skin_id");
 }
 
+int SkinService::GetWornSkinId(SkinType type) const {
+  const PlayerService& player = *PlayerService::I();
+  const int selected = type == SkinType::Bolt    ? player.PlayerContainerSkinId()
+                       : type == SkinType::Theme ? player.PlayerThemeSkinId()
+                                                 : player.PlayerSkinId();
+  return _skinDTOs.contains(selected) ? selected : GetDefaultSkinId(type);
+}
+
 void SkinService::CreatePlayerSkin(int skinId, bool isAcquired) {
   auto row = FindPlayerSkin(skinId);
   if (!row) {

@@ -48,6 +48,8 @@ class SkinService : public Singleton<SkinService> {
 
   /// The id that the parameters name as the default of a type other than None.
   int GetDefaultSkinId(SkinType type) const;
+  /// What a stage is dressed in: the selected skin of a type, or the default once that is gone.
+  int GetWornSkinId(SkinType type) const;
 
   // The player's collection.
   /// Unlocks a skin, or gives it outright.

@@ -11,7 +11,6 @@
 #include "puzzle/view/stage_position_view.h"
 #include "services/consecutive_clear_service.h"
 #include "services/parameter_service.h"
-#include "services/player_service.h"
 #include "services/skin_service.h"
 
 namespace pellow::Rozev::SortPuzzle {
@@ -31,8 +30,7 @@ Ref<Materials> CopySkin(const char* folder, const SkinDTO& skin) {
 
 void SetupContainerSkin(const StagePositionView& layout) {
   SkinService& skins = *SkinService::I();
-  auto skin = skins.GetSkinDTO(PlayerService::I()->PlayerContainerSkinId(), SkinType::None);
-  if (!skin) skin = skins.GetSkinDTO(skins.GetDefaultSkinId(SkinType::Bolt), SkinType::None);
+  const auto skin = skins.GetSkinDTO(skins.GetWornSkinId(SkinType::Bolt), SkinType::None);
   if (!skin) return;
   const auto materials = CopySkin<ContainerSkinMaterials>(Const::ContainerSkinPath, *skin);
   skins.SetupContainerSkin(materials, layout.PieceContainerViews);
@@ -41,7 +39,7 @@ void SetupContainerSkin(const StagePositionView& layout) {
 
 void SetupThemeSkin(const StagePositionView& layout) {
   SkinService& skins = *SkinService::I();
-  const int skinId = PlayerService::I()->PlayerThemeSkinId();
+  const int skinId = skins.GetWornSkinId(SkinType::Theme);
   const auto skin = skins.GetSkinDTO(skinId, SkinType::None);
   if (!skin || !skin->IsThemeMaterial) return layout.NutBackgroundView()->HideTheme();
 
@@ -57,7 +55,7 @@ void SetupThemeSkin(const StagePositionView& layout) {
 
 void SortPuzzlePresenter::Setup(SortPuzzleModel::PuzzlePtr dto, bool isShowUIStage) {
   const StagePositionView& layout = *dto->StagePositionView;
-  PieceRows rows = SetupPieces(*dto, PlayerService::I()->PlayerSkinId());
+  PieceRows rows = SetupPieces(*dto, SkinService::I()->GetWornSkinId(SkinType::Nut));
   auto containers = SetupPieceContainers(layout.PieceContainerViews, rows, layout.ClearPieceCount,
                                          dto->NutMoveType);
 
