@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "puzzle/view/piece_skin_view.h"
 #include "services/player_service.h"
 #include "services/skin_service.h"
 #include "support/game.h"
@@ -26,6 +27,7 @@ void Go(Game& game, std::initializer_list<const char*> buttons) {
 }
 
 int SelectedNut() { return PlayerService::I()->PlayerSkinId(); }
+std::string WornNutSkin() { return World::FindFirst<PieceSkinView>()->GetObject().Name(); }
 
 TEST(Skins, OneObtainedByVideoIsWornAndKeptWithTheSettings) {
   const Installation installation;
@@ -39,7 +41,7 @@ TEST(Skins, OneObtainedByVideoIsWornAndKeptWithTheSettings) {
     EXPECT_FALSE(game.IsVisible("Get"));
 
     Go(game, {"Back", "Play"});
-    EXPECT_TRUE(World::SceneRoot().FindChild("Square_1"));
+    EXPECT_THAT(WornNutSkin(), StartsWith("Square_"));
     EXPECT_THAT(game.Events(), IsSupersetOf({"ClaimSkin:SkinList:0004", "ClaimAnySkin:0004"}));
     EXPECT_EQ(std::ranges::count(game.Events(), "SelectSkin:0004"), 1);
     Go(game, {"Home", "Settings", "Sound"});
@@ -87,7 +89,7 @@ TEST(Skins, PagesFollowADragOrTheWheelAndADragIsNoClick) {
 
 TEST(Skins, ASelectionThatTheMasterDataHasLostFallsBackToTheDefault) {
   const Installation installation;
-  installation.Launch({.stage = 25, .scene = "Skin"}, [](Game& game) {
+  installation.Launch({.stage = 24, .scene = "Skin"}, [](Game& game) {
     Go(game, {"Cell2", "Bolts", "Cell2", "Nuts", "Cell2"});
   });
 
@@ -100,7 +102,7 @@ TEST(Skins, ASelectionThatTheMasterDataHasLostFallsBackToTheDefault) {
       EXPECT_TRUE(game.IsVisible("Cell1/Tick")) << tab;
     }
     Go(game, {"Back", "Play"});
-    EXPECT_TRUE(World::SceneRoot().FindChild("Classic_1"));
+    EXPECT_THAT(WornNutSkin(), StartsWith("Classic_"));
     game.WinStage();
   });
 }
