@@ -143,5 +143,22 @@ TEST_F(RewardedVideo, AFullScreenMomentGoesOnAtOnce) {
   EXPECT_THAT(calls, ElementsAre("will show", "success", "alone"));
 }
 
+TEST(HouseClip, KeepsTapsFromTheBoard) {
+  Game game({.stage = 4, .scene = "InGame"});
+  game.StepSeconds(6);
+  const auto soundsOfTappingAcross = [&] {
+    game.Host().Audio().TakePlayed();
+    for (const float y : {330, 480, 630}) {
+      for (float x = 30; x < 540; x += 60) game.TapAt({x, y});
+    }
+    return game.Host().Audio().TakePlayed();
+  };
+
+  AdService::I()->ShowRewardVideoAd({});
+  EXPECT_THAT(soundsOfTappingAcross(), IsEmpty());
+  game.StepSeconds(4);
+  EXPECT_THAT(soundsOfTappingAcross(), testing::Contains("pick"));
+}
+
 }  // namespace
 }  // namespace pellow::test
