@@ -28,6 +28,12 @@ bool OpenDevice() {
   return true;
 }
 
+bool OpenDeviceOnThisThread() {
+  const bool opened = OpenDevice();
+  SDL_TLSCleanup();  // SDL does this itself only for the threads that it has started.
+  return opened;
+}
+
 /// The mixer knows no pitch, so the clip is resampled.
 AudioClipPtr AtPitch(const AudioClipPtr& clip, float pitch) {
   if (pitch == 1) return clip;
@@ -53,7 +59,7 @@ struct SpeakerOutput::Channel {
 };
 
 SpeakerOutput::SpeakerOutput()
-    : _channels(kChannelCount), _opened(std::async(std::launch::async, OpenDevice)) {}
+    : _channels(kChannelCount), _opened(std::async(std::launch::async, OpenDeviceOnThisThread)) {}
 
 SpeakerOutput::~SpeakerOutput() {
   if (!_opened.get()) return;
