@@ -1,7 +1,9 @@
 // From a stage's record to a board that is ready to be played.
 #include "engine/core/format.h"
+#include "engine/flow/broker.h"
 #include "engine/io/resources.h"
 #include "foundation/const.h"
+#include "foundation/globals.h"
 #include "foundation/resource.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "puzzle/view/nut_parameter.h"
@@ -218,6 +220,10 @@ void SortPuzzlePresenter::Bind() {
         OnTouchPieceContainer(*Model()->PieceContainers.at(touched->ContainerIndex()));
         _onTouchHandled.Publish(touched);
       });
+  // The developer menu can declare the stage won, too.
+  Broker::Receive<std::string>().Subscribe(this, [this](const std::string& message) {
+    if (message == GlobalEventName::Clear) _isGameClear = true;
+  });
   for (const auto& piece : Model()->Pieces) {
     piece->SkinId().Changes().Subscribe(
         this, [view = piece->View()](int skinId) { view->UpdateSkin(skinId); });

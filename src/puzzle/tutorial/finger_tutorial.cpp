@@ -91,11 +91,11 @@ void FingerTutorial::FocusOnStep() {
 
 void FingerTutorial::UpdateContainerTutorialFocuses(
     std::function<void(PieceContainerView&)> updater) {
-  _tutorialFocusScope.Reset();
+  _tutorialFocusCancellationTokenSource.Reset();
   for (const auto& container : _containers) {
     const auto update = [updater, container] { updater(*container); };
     update();
-    container->OnFinishMoveToContainer.Subscribe(_tutorialFocusScope, update);
+    container->OnFinishMoveToContainer.Subscribe(_tutorialFocusCancellationTokenSource, update);
   }
 }
 

@@ -57,7 +57,7 @@ class FingerTutorial : public Component {
   bool _isCompleted = false;
   Subject<> _onComplete;
   /// Holds the subscriptions that keep the current step's focus up to date.
-  Scope _tutorialFocusScope;
+  Scope _tutorialFocusCancellationTokenSource;
 };
 
 }  // namespace pellow::Rozev::SortPuzzle

@@ -22,7 +22,7 @@ struct Booster {
 Object& Guide(Object& button) {
   Object& guide = Node(button, "Guide");
   guide.MoveToFirstSibling();
-  Haze(guide, "Glow", palette::kYellow, 34, 16, Stretch(-2));
+  Haze(guide, "Glow", palette::kYellow.WithAlpha(0.7f), 38, 26, Stretch(-2));
   Icon(guide, "arrow", Top({0, 24}, {40, 40}), palette::kYellow);
   guide.SetActive(false);
   return guide;
@@ -69,7 +69,7 @@ void AddReset(SortPuzzleRootView& view, Object& group, const Place& place) {
   view.ConsecutiveClearResetIcon = streak;
 }
 
-SortPuzzleRootView& Screen(std::string name, Object& buttons, const ScreenSetting& setting) {
+SortPuzzleRootView& BareScreen(std::string name, Object& buttons, const ScreenSetting& setting) {
   Object& screen = Node(setting.hud, std::move(name));
   auto& view = screen.Add<SortPuzzleRootView>();
   view._directionalLight = setting.light;
@@ -85,7 +85,7 @@ SortPuzzleRootView& Screen(std::string name, Object& buttons, const ScreenSettin
 }  // namespace
 
 SortPuzzleRootView& HeaderScreen(std::string name, Object& controls, const ScreenSetting& setting) {
-  SortPuzzleRootView& view = Screen(std::move(name), controls, setting);
+  SortPuzzleRootView& view = BareScreen(std::move(name), controls, setting);
   Object& header = Node(controls, "Header", TopBand(-kHeaderLine, 100));
   AddExits(view, header, Left({72, 0}));
   AddReset(view, header, Right({-72, 0}));
@@ -94,7 +94,7 @@ SortPuzzleRootView& HeaderScreen(std::string name, Object& controls, const Scree
 }
 
 SortPuzzleRootView& FooterScreen(std::string name, Object& controls, const ScreenSetting& setting) {
-  SortPuzzleRootView& view = Screen(std::move(name), controls, setting);
+  SortPuzzleRootView& view = BareScreen(std::move(name), controls, setting);
   Object& footer = Row(controls, "Footer", 34, kFooter);
   AddExits(view, footer, Center());
   AddBoosters(view, footer);

@@ -9,7 +9,7 @@ namespace {
 /// The first boards are low, and leave room for a standing message below the header.
 const Place kStandingPlace = Top({0, -190}, {560, 76});
 /// A nut in hand may reach up to the header, so a warning takes the place of the title.
-const Place kWarningPlace = Top({0, -64}, {388, 96});
+const Place kWarningPlace = Top({0, -65}, {364, 88});
 constexpr Vec2 kFingertip{0.36f, 0.95f};
 
 void BuildHintIcon(Object& root) {
