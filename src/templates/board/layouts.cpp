@@ -20,7 +20,8 @@ namespace {
 constexpr int kMinCapacity = 4;
 constexpr int kMinBolts = 2, kMaxBolts = 11;
 
-// The camera looks at the origin. The rows of stage_position repeat its pose.
+// The camera looks at the origin. The rows of stage_position repeat its pose; that of "404" lifts
+// it a little, to leave room for the second stage's message and guiding finger.
 constexpr float kCameraPitch = 20, kCameraDistance = 200;
 const float kSin = std::sin(glm::radians(kCameraPitch));
 const float kCos = std::cos(glm::radians(kCameraPitch));
@@ -36,7 +37,7 @@ struct Picture {
 
 Picture Compose(int capacity, int rows) {
   // Three rows are short of height: a held nut may overlap the base behind it. Two have room.
-  const float gap = rows == 2 && capacity <= 5 ? 0.9f : 0.38f;
+  const float gap = rows > 2 ? 0.38f : capacity > 5 ? 0.7f : 0.9f;
   const float rowPitch = HeldHeight(capacity) * kCos + gap;
   const float heldTop = (HeldHeight(capacity) + kNutHeight / 2) * kCos + kNutRadius * kSin;
   const float height = kBaseRadius * kSin + (rows - 1) * rowPitch + heldTop;
@@ -49,6 +50,9 @@ Picture Compose(int capacity, int rows) {
 float FloorDepth(float height) {
   return height * kCameraDistance / (kCameraDistance * kSin - height * kCos);
 }
+
+/// How much larger than at the origin a thing looks that stands so far back.
+float Magnification(float depth) { return kCameraDistance / (kCameraDistance + depth * kCos); }
 
 Camera& ViewCamera(Object& root) {
   Object& eye = Point(root, "ViewCamera", Vec3(0, kSin, -kCos) * kCameraDistance);
@@ -93,11 +97,12 @@ void BuildLayout(Object& root, int capacity, int bolts) {
   view._nutBackgroundView = Theme(root);
 
   for (int r = 0; r < rows; ++r) {
-    Object& row = Point(root, "Row", kForward * FloorDepth(picture.FootOf(rows - 1 - r)));
+    const float depth = FloorDepth(picture.FootOf(rows - 1 - r));
+    Object& row = Point(root, "Row", kForward * depth);
     view._containerRows.emplace_back(row);
     // A column's touch area ends where that of the row behind begins.
-    const float touchHeight =
-        r == 0 ? HeldHeight(capacity) + kNutHeight : picture.rowPitch / kCos - kTouchBelow;
+    const float touchHeight = r == 0 ? HeldHeight(capacity) + kNutHeight
+                                     : picture.rowPitch / kCos / Magnification(depth) - kTouchBelow;
     const auto bolt = [&](std::string name, int column) -> PieceContainerView& {
       PieceContainerView& container = Container(row, std::move(name), capacity, touchHeight);
       container.GetObject().SetLocalPosition(kRight * kBoltSpacing *

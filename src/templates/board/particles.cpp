@@ -56,7 +56,7 @@ ParticleSettings NewBoltGlitter() {
 ParticleSettings Glints() {
   return {.burst = 12,
           .box = Vec3(0.4f),
-          .speed = {3, 6},
+          .speed = {4, 8},
           .lifetime = {0.4f, 0.65f},
           .drag = 4.5f,
           .texture = SparkleTexture(),
@@ -66,14 +66,14 @@ ParticleSettings Glints() {
 }
 
 ParticleSettings FinishConfetti() {
-  return {.burst = 30,
-          .coneAngle = 48,
-          .speed = {4, 8.5f},
+  return {.burst = 36,
+          .coneAngle = 55,
+          .speed = {5, 11},
           .lifetime = {0.8f, 1.25f},
           .gravityModifier = 1.1f,
           .drag = 3,
           .colors = ConfettiColors(),
-          .size = {0.1f, 0.15f},
+          .size = {0.12f, 0.18f},
           .aspect = 1.6f,
           .spin = {-360, 360},
           .flutter = {360, 900}};
@@ -83,12 +83,12 @@ ParticleSettings InterfaceConfetti() {
   return {.burst = 48,
           .destroysObject = true,
           .coneAngle = 65,
-          .speed = {900, 2200},
+          .speed = {1200, 2800},
           .lifetime = {0.9f, 1.4f},
           .gravityModifier = 240,
           .drag = 3,
           .colors = ConfettiColors(),
-          .size = {20, 32},
+          .size = {24, 36},
           .aspect = 1.6f,
           .spin = {-360, 360},
           .flutter = {360, 900}};
