@@ -216,11 +216,27 @@ bool SQLiteHelper::IsSound() {
 }
 
 bool SQLiteHelper::Transaction(const std::function<bool()>& operations) {
+  if (_allSaved.has_value()) {
+    _allSaved = *_allSaved && operations();
+    return *_allSaved;
+  }
   Connection connection(*this);
   if (!connection.Handle()) return false;
   const bool isInsideAnother = !sqlite3_get_autocommit(connection.Handle());
   if (isInsideAnother) return operations();
   return connection.Exec("BEGIN;") && operations() && connection.Exec("COMMIT;");
+}
+
+bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
+  Connection connection(*this);
+  _allSaved = connection.Exec("BEGIN;");
+  try {
+    saves();
+  } catch (...) {
+    _allSaved.reset();
+    throw;
+  }
+  return *std::exchange(_allSaved, std::nullopt) && connection.Exec("COMMIT;");
 }
 
 void SQLiteHelper::RefuseStart(const std::string& problem) const {

@@ -74,6 +74,10 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   /// Returns whether it was kept.
   bool Transaction(const std::function<bool()>& operations);
 
+  /// Runs `saves`, come what may, and gives all that it writes one commit. If a write fails or
+  /// `saves` throws, none is kept. Returns whether they were. Calls do not nest.
+  bool SaveTogether(const std::function<void()>& saves);
+
   /// Throws the StartError that says what `problem` the file has, and the reason that was given.
   [[noreturn]] void RefuseStart(const std::string& problem) const;
 
@@ -94,6 +98,11 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
 
   sqlite3* DatabasePtr = nullptr;  ///< The connection of the running operation.
   std::string _lastError;
+  std::optional<bool> _allSaved;  ///< Within SaveTogether(): whether no write has failed yet.
 };
 
 }  // namespace pellow::Shared::Database
+
+namespace pellow {
+using Shared::Database::SQLiteHelper;
+}

@@ -1,10 +1,13 @@
 #include "ingame/in_game_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "database/db_model.h"
+#include "database/sqlite_helper.h"
 #include "engine/core/format.h"
 #include "foundation/const.h"
+#include "foundation/enum_ext.h"
 #include "integration/analytics_service.h"
 #include "integration/review_service.h"
 #include "puzzle/view/nut_parameter.h"
@@ -65,13 +68,15 @@ void InGameModel::OnStageStart() {
 void InGameModel::OnGameClear() {
   ResultType = ResultType::Clear;
   StageService::I()->ResetNowStage();
-  SendGameClearLog();
-  if (IsNormalStage()) {
-    PlayerService::I()->InCreaseCurrentStageNum();
-  } else {
-    PlayerService::I()->SetSpecialLevelFlag(false);
-  }
-  if (EnableConsecutiveClear()) ConsecutiveClearService::I()->IncrementConsecutiveClearCount();
+  SQLiteHelper::I()->SaveTogether([this] {
+    SendGameClearLog();
+    if (IsNormalStage()) {
+      PlayerService::I()->InCreaseCurrentStageNum();
+    } else {
+      PlayerService::I()->SetSpecialLevelFlag(false);
+    }
+    if (EnableConsecutiveClear()) ConsecutiveClearService::I()->IncrementConsecutiveClearCount();
+  });
 }
 
 void InGameModel::SendStartLog() const {
@@ -218,6 +223,36 @@ bool InGameModel::IsShowDailyMission() const {
 
 int InGameModel::ShowDailyMissionStage() const {
   return Parameters().GetInt(Const::ShowDailyMissionStage);
+}
+
+bool InGameModel::IsShowInterAdAtGameClear() {
+  const auto isDue = [](int count, const char* intervalKey) {
+    const float interval = Parameters().GetParam(intervalKey);
+    return interval != 0 && std::fmod(static_cast<float>(count), interval) == 0;
+  };
+  StageService& stages = *StageService::I();
+  if (!IsNormalStage() && stages.IsReachLastSpecialStage(_specialStageNum)) {
+    return isDue(++stages.OverPreparationSpecialCount,
+                 "show_interval_ads_over_preparation_special_stage");
+  }
+  if (IsNormalStage() && stages.IsReachLastNormalStage(_normalStageNum)) {
+    return isDue(++stages.OverPreparationCount, "show_interval_ads_over_preparation_stage");
+  }
+  return _stageData.IsShowAdsOnClear;
+}
+
+InterStitialTimingOnClear InGameModel::GetIntersAdTimingOnClear() const {
+  const InterStitialTimingOnClear timing{Parameters().GetInt(Const::InterstitialTimingOnClear)};
+  return EnumExt::IsDefined(timing) ? timing : InterStitialTimingOnClear::None;
+}
+
+void InGameModel::SendInterAdLog() const {
+  using enum GoogleAnalyticsContentType;
+  const char* name = IsNormalStage() ? Const::AnalyticsInterstitialNormalLevel
+                                     : Const::AnalyticsInterstitialSpecialLevel;
+  AnalyticsService::I()->SendEventWithGoogleAnalytics(Format(name, CurrentOrder()), CurrentOrder(),
+                                                      IsNormalStage() ? LevelInter : SpLevelInter,
+                                                      true);
 }
 
 float InGameModel::GetInterAdFromBackgroundInterval() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ingame/result/daily_mission_model.h"
 #include "puzzle/model/puzzle_dto.h"
 #include "services/stage_data.h"
 
@@ -13,13 +14,22 @@ namespace pellow {
 
 enum class ResultType { None = 0, TimeOut = 1, GameOver = 2, Clear = 3, Retry = 4 };
 
+/// When, after a win, a full-screen advert could stand. The last one never comes.
+enum class InterStitialTimingOnClear {
+  None = 0,
+  OnDisplayClearPopup = 1,
+  OnCloseClearPopup = 2,
+  OnSceneTransitioned = 3,
+  OnCloseClearResultPopup = 4,
+};
+
 class InGameModel {
  public:
   /// Chooses the stage, and leaves the player's progress alone. Throws MissingStageError.
   InGameModel();
   /// Counts the stage as started, once it is known that it can be built.
   void OnStageStart();
-  /// Writes the win to the player's progress, before anything of it is shown.
+  /// Writes the win to the player's progress, whole or not at all, before any of it is shown.
   void OnGameClear();
 
   /// None while a stage runs. It outlives the visit, until the next one begins.
@@ -70,9 +80,14 @@ class InGameModel {
   int ShowSkinButtonStage() const;
   bool IsShowDailyMission() const;
   int ShowDailyMissionStage() const;
+  const std::shared_ptr<DailyMissionModel> DailyMission = std::make_shared<DailyMissionModel>();
 
   // Advertising moments.
 
+  /// To be asked once for a win: it also counts the wins past the end of the stage lists.
+  bool IsShowInterAdAtGameClear();
+  InterStitialTimingOnClear GetIntersAdTimingOnClear() const;
+  void SendInterAdLog() const;
   bool IsShowInterAdAtGameExit() const { return false; }
   /// The seconds in the background after which coming back is such a moment.
   float GetInterAdFromBackgroundInterval() const;

@@ -76,6 +76,7 @@ void InGamePresenter::Init() {
                    _stagePositionView->PieceContainerViews);
   }
   StartRoutine(this, PlayChaimSeAndGameStart(parameters.GetParam("start_se_delay_sec")));
+  _model->DailyMission->Init(_model->NormalStageNum());
   Bind();
   SetEvent();
 }

@@ -42,6 +42,10 @@ class InGamePresenter : public Component {
   // From the solved board to the next stage; see in_game_presenter_clear.cpp.
   Task<> ClearAsync();
   Task<> PlayClearEffect();
+  void UpdateMissionKey(int stageOrder);
+  StageResult DescribeResult(std::vector<ClearPopupDto> gifts) const;
+  void ShowInterAd();
+  static void GetSkinWithSendGA(int skinId);
 
   std::unique_ptr<InGameModel> _model;
   Ref<StagePositionView> _stagePositionView;

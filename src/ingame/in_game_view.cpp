@@ -1,5 +1,11 @@
 #include "ingame/in_game_view.h"
 
+#include "foundation/popup_manager.h"
+#include "ingame/result/clear_popup.h"
+#include "ingame/result/get_skin_popup.h"
+#include "ingame/stage_special_choice_popup.h"
+#include "services/player_service.h"
+
 namespace pellow {
 namespace {
 
@@ -23,6 +29,35 @@ Task<> InGameView::ShowStartEffectCutIn(std::string stageText, bool isShowClearC
   startEffectCutInCutInView->PlayStartEffect(stageText, isShowClearCountAtCutIn);
   co_await Seconds(kBannerSeconds);
   startEffectCutInCutInView->GetObject().SetActive(false);
+}
+
+Task<> InGameView::ShowClearPanel(StageResult result) {
+  const auto popup = QXPopupManager::I()->Create<ClearPopup>(Popup::ClearPopup);
+  popup->Init(result);
+  popup->SetLayout(result.isClearPopupLayoutChange, result.currentStageType,
+                   result.showSkinButtonStage, result.showDailyMissionStage);
+  popup->SetMessageBannerType(ClearPopupMessageBannerType::V1_0_3);
+  popup->OnClickNext += [popup] { popup->Hide(); };
+  popup->Show(result);
+  co_await UntilHidden(popup);
+}
+
+Task<> InGameView::ShowStageSpecialChoicePopup() {
+  const auto popup =
+      QXPopupManager::I()->Create<StageSpecialChoicePopup>(Popup::StageSpecialChoicePopup);
+  popup->Init();
+  popup->Show();
+  popup->YesEvent = [popup] {
+    if (popup->GetObject().IsDestroyed()) return;  // Declined earlier in this frame.
+    PlayerService::I()->SetSpecialLevelFlag(true);
+    popup->Hide();
+  };
+  co_await UntilHidden(popup);
+}
+
+Task<> InGameView::ShowGetSkinPanel(ClearPopupDto clearPopupDto, bool hideAfterClaim,
+                                    SkipCallback onClose) {
+  return GetSkinPopup::Offer(std::move(clearPopupDto), hideAfterClaim, std::move(onClose));
 }
 
 }  // namespace pellow

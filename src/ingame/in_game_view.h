@@ -1,5 +1,5 @@
 // What the in-game scene shows around the puzzle: the stage's title, the groups of buttons, the
-// start banner and the confetti. It belongs to the scene, and decides nothing.
+// start banner, the confetti and the popups after a win. It belongs to the scene.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "ingame/confetti_view.h"
+#include "ingame/result/stage_result.h"
 #include "ingame/start_effect_cut_in_view.h"
 
 namespace pellow {
@@ -21,6 +22,11 @@ class InGameView : public Component {
   Task<> ShowStartEffectCutIn(std::string stageText, bool isShowClearCountAtCutIn,
                               Color startBarColor);
   void ActivateConfettis() { _confettiView->Show(); }
+
+  // Each opens a popup, and ends when the player is done with it.
+  Task<> ShowClearPanel(StageResult result);
+  Task<> ShowStageSpecialChoicePopup();
+  Task<> ShowGetSkinPanel(ClearPopupDto clearPopupDto, bool hideAfterClaim, SkipCallback onClose);
 
   // Wired by the template.
   Ref<engine::Canvas> Canvas;

@@ -20,6 +20,7 @@ void RegisterAll(const TemplateOptions& options) {
   RegisterInGame(options);
   RegisterPopupLayer();
   RegisterStageDialogs();
+  RegisterResultPopups();
   RegisterSettingsDialogs();
 
   Scenes::Register(GlobalSceneName::Loading, BuildLoadingScene);

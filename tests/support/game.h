@@ -56,6 +56,12 @@ struct GameOptions {
   std::filesystem::path dataDir;  ///< Empty for a fresh one.
 };
 
+/// How a player answers the offers after a win.
+struct Choices {
+  bool takesSpecial = false;
+  bool watchesVideo = false;  ///< For a gift that needs one; a free gift is always taken.
+};
+
 class Game : public Driver {
  public:
   /// Returns once the next scene is built, before its first frame; or once the start-up has stopped
@@ -82,6 +88,8 @@ class Game : public Driver {
   /// Plays an untouched board up to "Clear", along the finger's steps where it shows.
   void WinStage();
   bool IsCleared() const;
+  /// Goes from "Clear" through whatever popups come, until the next stage takes input.
+  void FinishResult(Choices choices = {});
   /// The stored stock of each booster.
   int Undos() const;
   int AddBolts() const;

@@ -1,7 +1,9 @@
 // The part of a Game that plays the stage on screen.
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
+#include "engine/core/clock.h"
 #include "ingame/in_game_model.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "puzzle/view/piece_container_view.h"
@@ -127,6 +129,22 @@ void Game::WinStage() {
 }
 
 bool Game::IsCleared() const { return InGameModel::ResultType == ResultType::Clear; }
+
+void Game::FinishResult(Choices choices) {
+  const std::array buttons{"Take", choices.watchesVideo ? "Claim" : "NoThanks", "Next",
+                           choices.takesSpecial ? "Yes" : "No"};
+  const auto pressable = [&] {
+    return std::ranges::find_if(buttons, [this](const char* name) { return CanPress(name); });
+  };
+  while (IsCleared()) {
+    StepUntil([&] {
+      // A player looks only now and then, which spares a search of the whole tree in every frame.
+      return !IsCleared() || (Clock::Frame() % 8 == 0 && pressable() != buttons.end());
+    });
+    if (IsCleared()) Press(*pressable());
+  }
+  WaitForInput();
+}
 
 int Game::Undos() const { return BoosterService::I()->GetCount(BoosterType::RevertMove); }
 

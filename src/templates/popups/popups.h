@@ -11,8 +11,10 @@ void RegisterPopup(Popup kind, Builder build);
 
 /// "BuildIn/Prefabs/PopupLayer", and the plain message popup.
 void RegisterPopupLayer();
-/// The questions of a stage: reset, leave, and the offer of a special stage.
+/// The questions of a stage: whether to reset it, and whether to leave it.
 void RegisterStageDialogs();
+/// What follows a win: the result, a gift skin, and the offer of a special stage.
+void RegisterResultPopups();
 /// Settings, data consent and terms.
 void RegisterSettingsDialogs();
 

@@ -1,6 +1,5 @@
 #include "ingame/ask_go_to_home_popup.h"
 #include "ingame/reset_popups.h"
-#include "ingame/stage_special_choice_popup.h"
 #include "templates/ingame/battery.h"
 #include "templates/kit/kit.h"
 #include "templates/popups/popups.h"
@@ -25,8 +24,8 @@ void BuildResetConfirmation(Object& root) {
   Object& content = Column(card, "Content", 14, Stretch(40, 64, 40, 160));
   popup._reset_confirm_description = Label(content, "Question", "", kBody.Sized(32), Band(0, 80));
   popup._batteryView = Battery(content, Center({}, {340, 120}));
-  Label(popup._batteryView->GetObject(), "Warning", "Your win streak will be lost",
-        kNote.Sized(24), BottomBand(-2, 32));
+  Label(popup._batteryView->GetObject(), "Warning", "Your win streak will be lost", kNote.Sized(24),
+        BottomBand(-2, 32));
 
   popup._noBtn = SecondaryButton(card, "No", "Cancel", Bottom({-120, 88}, {220, 96})).button;
   const ButtonParts yes = PrimaryButton(card, "Yes", "", Bottom({120, 88}, {220, 96}));
@@ -48,43 +47,12 @@ void BuildResetConsecutive(Object& root) {
   popup._bgBtn->OnUp().Subscribe(popup, [&popup] { popup.OnDefaultSpeed(); });
 }
 
-/// A star that rocks in front of turning rays.
-void AddPrize(Object& parent, const Place& place) {
-  Object& prize = Node(parent, "Prize", place);
-  Object& rays = Icon(prize, "rays", Center({}, {460, 460}), palette::kYellow.WithAlpha(0.5f)).GetObject();
-  Object& star = Icon(prize, "star", Center({}, {220, 220})).GetObject();
-  TweenLocalEuler(rays, Vec3(0), {0, 0, -360}, 24).SetEase(Ease::Linear).SetLoops(kEndless);
-  TweenLocalEuler(star, {0, 0, -6}, {0, 0, 6}, 1.1f)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(kEndless, LoopType::Yoyo);
-}
-
-void BuildSpecialChoice(Object& root) {
-  Object& body = PopupFrame(root, 0.88f).body;
-  auto& popup = root.Add<StageSpecialChoicePopup>();
-  AddPrize(body, Center({0, 20}));
-
-  const RibbonParts ribbon = Ribbon(body, "Offer", "", Band(300, 130, -30), palette::kPurple);
-  ribbon.label.SetStyle(kTitle.text);
-  popup._descriptionBanner = ribbon.band;
-  popup._specialStageDescription = ribbon.label;
-
-  const ButtonParts yes = PrimaryButton(body, "Yes", "", Center({0, -270}));
-  const ButtonParts no = LinkButton(body, "No", "", Center({0, -380}), palette::kMist);
-  popup._yesBtn = yes.button;
-  popup._yesButtonText = yes.label;
-  popup._noBtn = no.button;
-  popup._noButtonText = no.label;
-  popup._cancelButtonCanvasGroup = no.object.Add<CanvasGroup>();
-}
-
 }  // namespace
 
 void RegisterStageDialogs() {
   RegisterPopup(Popup::AskGoToHomePopup, BuildAskGoToHome);
   RegisterPopup(Popup::ResetConfirmationPopup, BuildResetConfirmation);
   RegisterPopup(Popup::ResetConsecutiveClearPopup, BuildResetConsecutive);
-  RegisterPopup(Popup::StageSpecialChoicePopup, BuildSpecialChoice);
 }
 
 }  // namespace pellow::templates

@@ -1,0 +1,74 @@
+#include "templates/popups/festive.h"
+
+#include <cmath>
+
+#include "foundation/popup_manager.h"
+#include "templates/kit/kit.h"
+
+namespace pellow::templates {
+namespace {
+
+constexpr float kDimming = 0.9f;
+constexpr float kDimSeconds = 0.35f;
+constexpr float kPopSeconds = 0.32f;
+constexpr float kDoubleClickSeconds = 0.5f;
+
+}  // namespace
+
+Object& FestiveFrame(Object& root, bool fadesIn) {
+  const PopupParts frame = PopupFrame(root, 0);
+  Image& dimmer =
+      Dimmer(ScreenCanvas(root, "Backdrop", Order::ResultDimmer), fadesIn ? 0 : kDimming);
+  if (fadesIn) {
+    TweenAlpha(dimmer, kDimming, kDimSeconds);
+    // Its parts make their own entrances.
+    frame.animator.AddState("Show", {.duration = kDimSeconds, .pose = [](float) {}});
+  }
+  return frame.body;
+}
+
+Object& Radiance(Object& parent, const Place& place) {
+  constexpr Vec2 kSparks[] = {{-0.3f, 0.24f}, {0.33f, 0.17f}, {-0.35f, -0.13f}, {0.26f, -0.25f}};
+  Object& radiance = Node(parent, "Radiance", place);
+  const Vec2 size = radiance.Get<RectTransform>().Size();
+  Object& rays = Icon(radiance, "rays", Stretch(), palette::kYellow.WithAlpha(0.55f)).GetObject();
+  TweenLocalEuler(rays, Vec3(0), {0, 0, -360}, 24).SetEase(Ease::Linear).SetLoops(kEndless);
+
+  float phase = 0;
+  for (const Vec2 at : kSparks) {
+    Object& spark = Icon(radiance, "sparkle", Center(at * size, size * 0.085f)).GetObject();
+    const auto twinkle = [&spark, phase](float t) {
+      spark.SetLocalScale(std::max(std::sin(2 * kPi * (t + phase)) * 0.7f + 0.3f, 0.f));
+    };
+    spark.Add<Animator>().AddState("Twinkle", {.duration = 1.5f, .pose = twinkle, .loops = true});
+    phase += 0.37f;
+  }
+  return radiance;
+}
+
+void Rock(Object& object) {
+  TweenLocalEuler(object, {0, 0, -5}, {0, 0, 5}, 1.1f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kEndless, LoopType::Yoyo);
+}
+
+void PopIn(Object& object, float delay) {
+  const float duration = delay + kPopSeconds;
+  const auto pose = [=, &object](float progress) {
+    object.SetLocalScale(Eased(Ease::OutBack, (progress * duration - delay) / kPopSeconds));
+  };
+  object.Add<Animator>().AddState("PopIn", {.duration = duration, .pose = pose});
+}
+
+void AbsorbSecondClick(Button& button) {
+  button.OnClick().Subscribe(button, [&button] {
+    const Object& pressed = button.GetObject();
+    Object& canvas = ScreenCanvas(QXPopupManager::I()->GetObject(), "ClickGuard", Order::Popups);
+    Object& guard = Node(canvas, "Guard", Center({}, pressed.Get<RectTransform>().Size()));
+    guard.SetPosition(pressed.Position());
+    Dimmer(guard, 0);
+    DelayedCall(canvas, kDoubleClickSeconds, [&canvas] { canvas.Destroy(); }).SetUnscaled();
+  });
+}
+
+}  // namespace pellow::templates
