@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kHideDuration = 0.25f;
 constexpr float kPlaceholderTurns = -4;
+/// Beside the pieces of this skin, the screw placeholder keeps its full size.
+constexpr char kFullSizeSkin[] = "Skin 13";
 /// The square of the distance within which two points count as one.
 constexpr float kSamePlace = 0.0001f;
 
@@ -34,8 +36,8 @@ void PieceView::Setup(int skinId, int colorId, NutMoveType nutMoveType,
   const bool isScrew = hiddenGimmickShapeType != HiddenGimmickShapeType::Default;
   _hiddenOldNut->SetActive(!isScrew);
   _hiddenScrewNut->SetActive(isScrew);
-  if (isScrew &&
-      SkinService::I()->GetPrefabName(skinId, colorId).find("Skin 13") == std::string::npos) {
+  const std::string skinName = SkinService::I()->GetPrefabName(skinId, colorId);
+  if (isScrew && skinName.find(kFullSizeSkin) == std::string::npos) {
     _hiddenScrewNut->SetLocalScale(_hiddenNutsScale);
   }
   SetHidden(false, false);

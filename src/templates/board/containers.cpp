@@ -104,6 +104,17 @@ PieceContainerView& Container(Object& row, std::string name, int capacity, float
   return view;
 }
 
+void HoldBack(PieceContainerView& bolt) {
+  bolt.GetObject().SetActive(false);
+  for (const PieceContainerSet* body : {bolt._nutsContainerSet, bolt._screwContainerSet}) {
+    Object& parts = *body->_instantiateParent;
+    const auto grow = [&parts](float progress) {
+      parts.SetLocalScale(Eased(Ease::OutBack, progress));
+    };
+    parts.Add<Animator>().AddState("Show", {.duration = 0.3f, .pose = grow});
+  }
+}
+
 void RegisterContainers() {
   for (const std::string_view name : kBoltSkins) {
     Resources::RegisterTemplate(JoinPath(Const::ContainerSkinPath, name),

@@ -114,7 +114,7 @@ void BuildLayout(Object& root, int capacity, int bolts) {
     }
     if (r == rows - 1) view._addedContainerView = bolt("AddedBolt", counts[r]);
   }
-  view._addedContainerView->GetObject().SetActive(false);
+  HoldBack(*view._addedContainerView);
 }
 
 }  // namespace

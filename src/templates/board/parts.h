@@ -58,6 +58,8 @@ ParticleSettings InterfaceConfetti();
 
 /// A bolt for `capacity` nuts, whose touch area reaches up to `touchHeight`.
 PieceContainerView& Container(Object& row, std::string name, int capacity, float touchHeight);
+/// Hides a bolt, to spring up from the floor when it is first shown.
+void HoldBack(PieceContainerView& bolt);
 
 void RegisterContainers();
 void RegisterPieces();
