@@ -8,7 +8,7 @@
 namespace pellow::templates {
 namespace {
 
-constexpr float kDimming = 0.9f;
+constexpr float kDimming = 0.92f;
 constexpr float kDimSeconds = 0.35f;
 constexpr float kPopSeconds = 0.32f;
 constexpr float kDoubleClickSeconds = 0.5f;

@@ -30,12 +30,15 @@ MissionView& MissionRow(Object& list) {
   view._missionTitle =
       Label(row, "Title", "", style.Flush(TextAlign::Left), Stretch(20, 0, 130, 0));
 
-  Object& progress = Node(row, "Progress", Right({-64, 0}, {104, 54}));
+  // On a dark pill, because the orange of the progress is faint on sand.
+  Object& progress =
+      Box(row, "Progress", palette::kInk, 19, Right({-62, 0}, {104, 38})).GetObject();
   view._progressInfo = progress;
-  view._countText = Label(progress, "Count", "", style);
-  Image& tick = Box(progress, "Done", kWhite, 20, Center({}, {40, 40}));
+  view._countText =
+      Label(progress, "Count", "", style.Sized(24).Colored(kWhite), Stretch(8, 0, 8, 0));
+  Image& tick = Box(progress, "Done", kWhite, 20, Stretch(-1));
   tick.SetGradient({palette::kGreen.top, palette::kGreen.bottom});
-  Icon(tick.GetObject(), "check", Stretch(7));
+  Icon(tick.GetObject(), "check", Stretch(5));
   view._checkIcon = tick.GetObject();
   return view;
 }
@@ -60,7 +63,7 @@ Text& Countdown(Object& header) {
 DailyMissionShineEffect& Shine(Object& sheet) {
   auto& shine = sheet.Add<DailyMissionShineEffect>();
   shine.m_EffectMaterial = std::make_shared<Material>(Shading::CanvasShine);
-  shine.SetRotation(-55);
+  shine.SetRotation(50);
   shine.SetWidth(0.16f);
   shine.SetBrightness(0.75f);
   shine.SetHighlight(0.4f);
