@@ -19,6 +19,7 @@
 #include "foundation/launch_settings.h"
 #include "platform/desktop/desktop_clients.h"
 #include "templates/art/art.h"
+#include "templates/debug/roulette_scene.h"
 #include "templates/templates.h"
 
 namespace pellow {
@@ -117,7 +118,7 @@ void Play(const Settings& settings) {
   LaunchSettings::I()->legalUrl = settings.legalUrl;
   templates::RegisterAll({.developerTools = settings.dev});
 
-  Scenes::Load(settings.demo.empty() ? GlobalSceneName::Loading : "Roulette");
+  Scenes::Load(settings.demo.empty() ? GlobalSceneName::Loading : templates::kRouletteScene);
   app.Run();
 }
 

@@ -1,6 +1,8 @@
 // Large counts in few letters.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,10 @@ namespace NumberUtil {
 std::string Shorten(double value);
 /// Three significant digits, padded with zeros to four characters where there is room.
 std::string To4Letters(double value);
+/// The sum, which stops at the ends of the range instead of overflowing.
+inline int AddCapped(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
+}
 }  // namespace NumberUtil
 
 namespace FloatExtensions {

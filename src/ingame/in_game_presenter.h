@@ -13,6 +13,8 @@ namespace pellow {
 
 class InGamePresenter : public Component {
  public:
+  Task<> Debug_AutoSolve(float touchInterval, std::stop_token cancellationToken);
+
   // Wired by the template.
   Ref<SortPuzzlePresenter> _sortPuzzlePresenter;
   Ref<InGameView> _view;

@@ -5,6 +5,7 @@
 #include "database/db_model.h"
 #include "engine/core/strings.h"
 #include "foundation/enum_ext.h"
+#include "foundation/number_util.h"
 #include "services/parameter_service.h"
 
 namespace pellow {
@@ -61,7 +62,7 @@ int BoosterService::Add(int typeId, int count, bool isSave) {
     stock->TypeId = typeId;
     stock->IsInitialCount = count > 0;
   }
-  stock->Count += count;
+  stock->Count = NumberUtil::AddCapped(stock->Count, count);
   if (isSave) Stocks().Save(stock);
   return stock->Count;
 }

@@ -8,6 +8,7 @@
 #include "foundation/audio_manager.h"
 #include "foundation/const.h"
 #include "foundation/globals.h"
+#include "foundation/number_util.h"
 #include "foundation/time_util.h"
 #include "integration/analytics_service.h"
 #include "integration/firebase_service.h"
@@ -30,7 +31,7 @@ void Store(T& column, std::type_identity_t<T> value) {
   Save();
 }
 
-void AddTo(int& column, int amount) { Store(column, column + amount); }
+void AddTo(int& column, int amount) { Store(column, NumberUtil::AddCapped(column, amount)); }
 
 float Param(std::string_view key) { return ParameterService::I()->GetParam(key); }
 

@@ -9,8 +9,7 @@ template <class T>
 std::vector<std::vector<int>> Containers(const MasterDAO<T>& table, int contentId) {
   std::vector<std::vector<int>> containers;
   for (const auto& row : FindRows(table, &T::ContentId, contentId)) {
-    containers.push_back({row->Piece1, row->Piece2, row->Piece3, row->Piece4, row->Piece5,
-                          row->Piece6, row->Piece7, row->Piece8});
+    containers.push_back(SlotsOf(*row));
   }
   return containers;
 }

@@ -4,6 +4,8 @@
 #include "foundation/globals.h"
 #include "templates/art/art.h"
 #include "templates/board/board.h"
+#include "templates/debug/developer_tools.h"
+#include "templates/debug/roulette_scene.h"
 #include "templates/ingame/in_game_scene.h"
 #include "templates/outgame/outgame.h"
 #include "templates/platform/platform_screens.h"
@@ -22,10 +24,18 @@ void RegisterAll(const TemplateOptions& options) {
   RegisterStageDialogs();
   RegisterResultPopups();
   RegisterSettingsDialogs();
+  if (options.developerTools) RegisterDeveloperLists();
 
+  const auto withTools = [options](Builder build) {
+    return [=](Object& scene) {
+      build(scene);
+      if (options.developerTools) AddDeveloperTools(scene);
+    };
+  };
   Scenes::Register(GlobalSceneName::Loading, BuildLoadingScene);
-  Scenes::Register(GlobalSceneName::Home, BuildHomeScene);
-  Scenes::Register(GlobalSceneName::Skin, BuildSkinScene);
+  Scenes::Register(GlobalSceneName::Home, withTools(BuildHomeScene));
+  Scenes::Register(GlobalSceneName::Skin, withTools(BuildSkinScene));
+  Scenes::Register(kRouletteScene, BuildRouletteScene);
 }
 
 }  // namespace pellow::templates

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "engine/flow/routine.h"
@@ -54,6 +55,13 @@ class SortPuzzlePresenter : public Component {
   void DeactivateAddContainerGuide() { View().DeactivateAddContainerGuide(); }
   /// A guess at whether a useful move is left.
   bool CheckCanMove() const;
+
+  // For developers; see debug/auto_solve.cpp.
+
+  /// Lifts the gimmicks and plays a solution, with a touch every `touchInterval` seconds.
+  Task<> Debug_AutoSolve(float touchInterval, std::stop_token cancellationToken);
+  Task<> Debug_Move(int fromIndex, int toIndex, float touchInterval,
+                    std::stop_token cancellationToken);
 
   // Wired by the template.
   Ref<SortPuzzleRootView> _rootView;

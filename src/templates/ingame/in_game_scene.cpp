@@ -1,5 +1,6 @@
 #include "templates/ingame/in_game_scene.h"
 
+#include "debug/in_game_debuger.h"
 #include "engine/core/scenes.h"
 #include "engine/io/resources.h"
 #include "foundation/globals.h"
@@ -8,6 +9,7 @@
 #include "puzzle/presenter/in_game_input_manager.h"
 #include "puzzle/view/start_effect_manager.h"
 #include "templates/board/board.h"
+#include "templates/debug/developer_tools.h"
 #include "templates/ingame/flourishes.h"
 #include "templates/ingame/puzzle_screens.h"
 #include "templates/ingame/tutorials.h"
@@ -76,6 +78,10 @@ void BuildScene(Object& scene, const TemplateOptions& options) {
   presenter._sortPuzzlePresenter = puzzle;
   presenter._view = view;
   presenter._applicationBackgroundObserver = observer;
+
+  if (!options.developerTools) return;
+  AddDeveloperTools(scene);
+  scene.AddChild("InGameDebuger").Add<DebugMenu::InGameDebuger>()._inGame = presenter;
 }
 
 }  // namespace
