@@ -14,10 +14,12 @@
 #include "engine/io/files.h"
 #include "foundation/globals.h"
 #include "frame_budget.h"
+#include "ingame/in_game_model.h"
 #include "platform/desktop/desktop_clients.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "puzzle/view/piece_container_view.h"
 #include "search/win_search.h"
+#include "services/daily_mission_service.h"
 #include "services/stage_content_service.h"
 #include "support/temp_dir.h"
 #include "templates/templates.h"
@@ -142,6 +144,19 @@ void StageFrame(benchmark::State& state) {
     ReportFrameBudget(player.Name(), player.GetApp(), host, [&] { player.Play(); });
 }
 BENCHMARK(StageFrame)->Iterations(1);
+
+void ResultFrame(benchmark::State& state) {
+  Scripted<WindowHost> host("Pellow", glm::ivec2(540, 960));
+  Player player(host);
+  DailyMissionService::I()->SetEnable(true);
+  player.Begin();
+  while (InGameModel::ResultType != ResultType::Clear) {
+    player.Play();
+    player.GetApp().Step();
+  }
+  for (auto _ : state) ReportFrameBudget("result popup", player.GetApp(), host, [] {});
+}
+BENCHMARK(ResultFrame)->Iterations(1);
 
 void StageLogic(benchmark::State& state) {
   constexpr int kPlays = 5, kFramesAfterClear = 120;

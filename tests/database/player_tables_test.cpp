@@ -167,6 +167,22 @@ TEST_F(PlayerTables, AWriteThatFailsIsAllOrNothing) {
   EXPECT_EQ(sql.CountAllData(events.TableName()), 500);
 }
 
+TEST_F(PlayerTables, SavesMadeTogetherAreKeptTogetherOrNotAtAll) {
+  Start();
+  const auto saveTwo = [&](const std::function<void()>& between) {
+    return sql.SaveTogether([&] {
+      events.Save(AddEvent("first"));
+      between();
+      events.Save(AddEvent("second"));
+    });
+  };
+  EXPECT_FALSE(saveTwo([&] { sql.ExecuteWithTransaction("INSERT INTO nowhere VALUES (1);"); }));
+  EXPECT_THROW(saveTwo([] { throw std::runtime_error("half-way"); }), std::runtime_error);
+  EXPECT_EQ(sql.CountAllData(events.TableName()), 0);
+  EXPECT_TRUE(saveTwo([] {}));
+  EXPECT_EQ(sql.CountAllData(events.TableName()), 2);
+}
+
 TEST_F(PlayerTables, AProcessKilledInTheMiddleOfAWriteLeavesTheOldRows) {
   Start();
   events.Save(AddEvent("kept"));

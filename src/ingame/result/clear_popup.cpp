@@ -35,7 +35,7 @@ void ClearPopup::Init() {
 
 void ClearPopup::Init(const StageResult& result) {
   Init();
-  SetClaimButtonVisibility(true);
+  SetClaimButtonVisibility(true);  // Labels the next button, and hides it.
   _isAutoClearPopupNext = result.isAutoClearPopupNext;
 
   _rewardPopup->GetObject().SetActive(false);
@@ -165,10 +165,12 @@ Task<> ClearPopup::ShowGetSkinPanel(ClearPopupDto clearPopupDto, bool hideAfterC
   return GetSkinPopup::Offer(std::move(clearPopupDto), hideAfterClaim, std::move(onClose));
 }
 
+void ClearPopup::GetSkinWithSendGA(int skinId) { Gifts::GetSkinWithSendGA(skinId); }
+
 void ClearPopup::OnGiftAnswered(const ClearPopupDto& gift, bool isSkip) {
   if (isSkip) return Gifts::Decline(gift.SkinId);
   SQLiteHelper::I()->SaveTogether([&] {
-    Gifts::GetSkinWithSendGA(gift.SkinId);
+    GetSkinWithSendGA(gift.SkinId);
     PlayerService::I()->SetPlayerSkinId(gift.SkinId);
   });
   _isShowReward |= Gifts::NeedsVideo(gift);

@@ -67,6 +67,7 @@ class ClearPopup : public ResultPopup {
   Task<> PlayNextButtonAnim(float autoNextDelay);
 
   Task<> ShowGetSkinPanel(ClearPopupDto clearPopupDto, bool hideAfterClaim, SkipCallback onClose);
+  static void GetSkinWithSendGA(int skinId);
   void OnGiftAnswered(const ClearPopupDto& gift, bool isSkip);
   void AppendReward(const Sequence& sequence);
   void MakeRoomForParts();

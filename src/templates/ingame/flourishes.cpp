@@ -35,7 +35,8 @@ void AddCannon(Object& shower, float side) {
 }  // namespace
 
 StartEffectCutInView& AddStartBanner(Object& scene) {
-  Object& banner = Node(ScreenCanvas(scene, "Banner", Order::Banner), "StartBanner", Band(60, 132, -40));
+  Object& banner =
+      Node(ScreenCanvas(scene, "Banner", Order::Banner), "StartBanner", Band(60, 132, -40));
   banner.SetLocalRotation(Euler(0, 0, 2.5f));
   auto& view = banner.Add<StartEffectCutInView>();
   auto& group = banner.Add<CanvasGroup>();
@@ -57,14 +58,17 @@ StartEffectCutInView& AddStartBanner(Object& scene) {
 
   // It has left the board by the time the last nut has landed on it.
   const Curve open{{0, 0}, {0.16f, 1, Ease::OutBack}, {0.84f, 1}, {1, 0, Ease::InCubic}};
-  const Curve slide{{0.04f, -700}, {0.28f, -10, Ease::OutCubic}, {0.76f, 10, Ease::Linear},
+  const Curve slide{{0.04f, -700},
+                    {0.28f, -10, Ease::OutCubic},
+                    {0.76f, 10, Ease::Linear},
                     {0.95f, 700, Ease::InCubic}};
   view._animator = banner.Add<Animator>();
-  view._animator->AddState("Sweep", {.duration = 1.35f, .pose = [=, &strip, &line, &group](float t) {
-    strip.SetLocalScale({1, open.Evaluate(t), 1});
-    RectTransform::Of(line).SetAnchoredPosition({slide.Evaluate(t), 3});
-    group.Alpha = t < 1 ? 1 : 0;
-  }});
+  view._animator->AddState("Sweep",
+                           {.duration = 1.35f, .pose = [=, &strip, &line, &group](float t) {
+                              strip.SetLocalScale({1, open.Evaluate(t), 1});
+                              RectTransform::Of(line).SetAnchoredPosition({slide.Evaluate(t), 3});
+                              group.Alpha = t < 1 ? 1 : 0;
+                            }});
   return view;
 }
 
@@ -95,6 +99,16 @@ ConfettiView& AddConfetti(Object& scene) {
     view._blasts.push_back(Node(canvas, "Blast", Center()).Add<ParticleSystem>(blast));
   }
   return view;
+}
+
+void AddConfettiBurst(Object& parent) {
+  Node(parent, "Burst", Center())
+      .Add<ParticleSystem>(Confetti({.burst = 70,
+                                     .playsOnEnable = true,
+                                     .speed = {500, 1500},
+                                     .lifetime = {1.8f, 3},
+                                     .gravityModifier = 45,
+                                     .drag = 3}));
 }
 
 void AddFingerCanvas(Object& scene, bool isDeveloperRun) {

@@ -9,6 +9,8 @@ namespace pellow::templates {
 
 StartEffectCutInView& AddStartBanner(Object& scene);
 ConfettiView& AddConfetti(Object& scene);
+/// One burst of confetti from the middle of `parent`, whenever that becomes active.
+void AddConfettiBurst(Object& parent);
 void AddFingerCanvas(Object& scene, bool isDeveloperRun);
 
 }  // namespace pellow::templates

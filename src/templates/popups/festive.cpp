@@ -31,7 +31,9 @@ Object& Radiance(Object& parent, const Place& place) {
   constexpr Vec2 kSparks[] = {{-0.3f, 0.24f}, {0.33f, 0.17f}, {-0.35f, -0.13f}, {0.26f, -0.25f}};
   Object& radiance = Node(parent, "Radiance", place);
   const Vec2 size = radiance.Get<RectTransform>().Size();
-  Object& rays = Icon(radiance, "rays", Stretch(), palette::kYellow.WithAlpha(0.55f)).GetObject();
+  Icon(radiance, "glow", Stretch(), palette::kBlue.top.WithAlpha(0.8f));
+  Object& rays =
+      Icon(radiance, "rays", Stretch(), palette::kPaper.bottom.WithAlpha(0.6f)).GetObject();
   TweenLocalEuler(rays, Vec3(0), {0, 0, -360}, 24).SetEase(Ease::Linear).SetLoops(kEndless);
 
   float phase = 0;
@@ -44,6 +46,14 @@ Object& Radiance(Object& parent, const Place& place) {
     phase += 0.37f;
   }
   return radiance;
+}
+
+RibbonParts Headline(Object& parent, std::string text, const Tone& tone) {
+  // Wide enough to keep its ends off the screen while its popup grows.
+  const RibbonParts ribbon =
+      Ribbon(parent, "Headline", std::move(text), Band(330, 130, -180), tone);
+  Put(ribbon.label.GetObject(), Center({}, {540, 130}));
+  return ribbon;
 }
 
 void Rock(Object& object) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "templates/kit/place.h"
+#include "templates/kit/panels.h"
 
 namespace pellow::templates {
 
@@ -12,6 +12,9 @@ Object& FestiveFrame(Object& root, bool fadesIn);
 
 /// Turning rays and twinkling sparks, to stand behind a prize.
 Object& Radiance(Object& parent, const Place& place);
+
+/// The ribbon above a prize.
+RibbonParts Headline(Object& parent, std::string text, const Tone& tone);
 
 /// Lets `object` rock gently.
 void Rock(Object& object);

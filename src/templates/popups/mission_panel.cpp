@@ -2,6 +2,7 @@
 
 #include "foundation/resource.h"
 #include "services/booster_service.h"
+#include "templates/ingame/flourishes.h"
 #include "templates/kit/kit.h"
 #include "templates/popups/festive.h"
 
@@ -99,16 +100,16 @@ DailyMissionRewardPopup& MissionReward(Object& parent) {
   Object& root = Node(parent, "Reward");
   root.Add<CanvasGroup>();
   auto& popup = root.Add<DailyMissionRewardPopup>();
-  Dimmer(root, 0.97f);
+  Dimmer(root, 1);
 
+  AddConfettiBurst(root);
   Object& prize = Node(root, "Prize", Center());
   Radiance(prize, Center({}, {600, 600}));
   popup._itemIcon = Icon(prize, "gift", Center({}, {210, 210}));
   Rock(popup._itemIcon->GetObject());
   popup._itemCountText = Label(prize, "Amount", "", kDisplay.Outlined(palette::kNavy, 6),
                                Center({0, -180}, {300, 100}));
-  Ribbon(root, "Headline", "Missions complete!", Band(330, 124, -30), palette::kBlue)
-      .label.SetStyle(kTitle.text);
+  Headline(root, "Missions complete!", palette::kPurple);
 
   const auto open = [&prize](float progress) {
     prize.SetLocalScale(Eased(Ease::OutBack, progress));

@@ -2,6 +2,7 @@
 #include "ingame/result/get_skin_popup.h"
 #include "ingame/stage_special_choice_popup.h"
 #include "templates/ingame/battery.h"
+#include "templates/ingame/flourishes.h"
 #include "templates/kit/kit.h"
 #include "templates/popups/festive.h"
 #include "templates/popups/mission_panel.h"
@@ -19,7 +20,6 @@ constexpr float kGiftsHeight = 2 * kGiftCardSize.y + kGiftSpacing;
 const Place kWayOn = Center({0, -376}, {320, 108});
 
 // The popups that offer something.
-const Place kOfferBanner = Band(330, 130, -30);
 const Place kAccept = Center({0, -270}, {320, 108});
 const Place kDecline = Center({0, -376});
 
@@ -54,7 +54,8 @@ void AddWinStreak(ClearPopup& popup, Object& body) {
   battery.SetLocalScale(1.9f);
   Radiance(battery, Center({}, {290, 290})).MoveToFirstSibling();
   popup._winStreakText =
-      Label(battery, "Caption", "", kCaption.Sized(21), Center({0, -60}, {220, 30}));
+      Label(battery, "Caption", "", kCaption.Sized(21).Outlined(palette::kNavy, 2.5f),
+            Center({0, -60}, {220, 30}));
 }
 
 void AddGiftsAndMissions(ClearPopup& popup, Object& body) {
@@ -97,6 +98,7 @@ void BuildClearPopup(Object& root) {
 Image& AddPrize(Object& body, SpritePtr sprite, float side) {
   Object& prize = Node(body, "Prize", Center({0, 24}));
   Radiance(prize, Center({}, {600, 600}));
+  AddConfettiBurst(prize);
   Image& picture = Picture(prize, "Picture", std::move(sprite), Center({}, Vec2(side)));
   PopIn(picture.GetObject(), 0.08f);
   Rock(picture.GetObject());
@@ -104,10 +106,10 @@ Image& AddPrize(Object& body, SpritePtr sprite, float side) {
 }
 
 void BuildGetSkinPopup(Object& root) {
-  Object& body = PopupFrame(root, 0.97f).body;
+  Object& body = PopupFrame(root, 1).body;
   auto& popup = root.Add<GetSkinPopup>();
   popup._giftThumbnailImage = AddPrize(body, nullptr, 290);
-  popup._messageText = Ribbon(body, "Message", "", kOfferBanner, palette::kGold).label;
+  popup._messageText = Headline(body, "", palette::kGold).label;
 
   const ButtonParts claim = ChunkyButton(body, "Claim", {palette::kGreen, " ", "video"}, kAccept);
   const ButtonParts decline = LinkButton(body, "NoThanks", "", kDecline, palette::kMist);
@@ -126,8 +128,7 @@ void BuildSpecialChoice(Object& root) {
   auto& popup = root.Add<StageSpecialChoicePopup>();
   AddPrize(body, SpriteNamed("star"), 250);
 
-  const RibbonParts ribbon = Ribbon(body, "Offer", "", kOfferBanner, palette::kPurple);
-  ribbon.label.SetStyle(kTitle.text);
+  const RibbonParts ribbon = Headline(body, "", palette::kPurple);
   popup._descriptionBanner = ribbon.band;
   popup._specialStageDescription = ribbon.label;
 

@@ -17,15 +17,24 @@ void BuildAskGoToHome(Object& root) {
   popup._confirmText = yes.label;
 }
 
+/// The battery on a dark plate, where its white case shows. The plate and the warning hide with it.
+BatteryView& AddStake(Object& parent) {
+  BatteryView& battery = Battery(parent, Center({}, {440, 164}));
+  Object& root = battery.GetObject();
+  RectTransform::Of(*root.FindChild("Shell")).SetAnchoredPosition({0, 22});
+  Box(root, "Plate", palette::kNavy, 28).GetObject().MoveToFirstSibling();
+  Label(root, "Warning", "Your win streak will be lost", kCaption.Sized(25),
+        BottomBand(34, 34, 20));
+  return battery;
+}
+
 void BuildResetConfirmation(Object& root) {
-  Object& card = DialogCard(PopupFrame(root).body, "Restart", {520, 460}).card;
+  Object& card = DialogCard(PopupFrame(root).body, "Restart", {520, 490}).card;
   auto& popup = root.Add<ResetConfirmationPopup>();
 
-  Object& content = Column(card, "Content", 14, Stretch(40, 64, 40, 160));
+  Object& content = Column(card, "Content", 8, Stretch(40, 56, 40, 156));
   popup._reset_confirm_description = Label(content, "Question", "", kBody.Sized(32), Band(0, 80));
-  popup._batteryView = Battery(content, Center({}, {340, 120}));
-  Label(popup._batteryView->GetObject(), "Warning", "Your win streak will be lost", kNote.Sized(24),
-        BottomBand(-2, 32));
+  popup._batteryView = AddStake(content);
 
   popup._noBtn = SecondaryButton(card, "No", "Cancel", Bottom({-120, 88}, {220, 96})).button;
   const ButtonParts yes = PrimaryButton(card, "Yes", "", Bottom({120, 88}, {220, 96}));
@@ -34,7 +43,7 @@ void BuildResetConfirmation(Object& root) {
 }
 
 void BuildResetConsecutive(Object& root) {
-  Object& body = PopupFrame(root, 0.86f).body;
+  Object& body = PopupFrame(root, 0.92f).body;
   auto& popup = root.Add<ResetConsecutivePopup>();
   popup._winStreakText = Label(body, "StreakTitle", "", kCaption.Sized(34), Band(190, 50, 40));
   popup._batteryView = Battery(body, Center({0, 70}));
