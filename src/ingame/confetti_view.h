@@ -23,9 +23,9 @@ class ConfettiView : public Component {
   // Wired by the template.
   std::vector<Ref<ParticleSystem>> _blasts;
   Ref<ParticleSystem> _shower;
-  float _confettiZPos = 10;  ///< How far in front of the camera.
-  float _confettiScreenPlay = 50;  ///< The margin, in pixels.
-
+  Ref<Object> _bottomLeftAnchor, _topRightAnchor;  ///< Optional marks of the corners.
+  float _confettiZPos = 10;                        ///< How far in front of the camera.
+  float _confettiScreenPlay = 50;                  ///< The margin, in pixels.
 };
 
 }  // namespace pellow

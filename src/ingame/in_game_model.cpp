@@ -137,10 +137,9 @@ std::shared_ptr<const PuzzleDTO> InGameModel::CreatePuzzleDTO(StagePositionView&
 
 int InGameModel::GetBackGroundId() const {
   if (Parameters().GetInt("use_theme_skin_background") != 0) {
-    const auto& backgrounds = DBModel::I()->Game.Background.Values();
-    const auto themed = std::ranges::find(
-        backgrounds, SkinService::I()->GetWornSkinId(SkinType::Theme), &BackgroundDTO::SkinId);
-    if (themed != backgrounds.end() && (*themed)->BackgroundId != 0) return (*themed)->BackgroundId;
+    const auto themed = FindRow(DBModel::I()->Game.Background, &BackgroundDTO::SkinId,
+                                SkinService::I()->GetWornSkinId(SkinType::Theme));
+    if (themed && themed->BackgroundId != 0) return themed->BackgroundId;
   }
   return _stageData.BackgroundId;
 }

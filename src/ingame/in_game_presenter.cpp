@@ -5,14 +5,13 @@
 #include "database/db_model.h"
 #include "engine/core/format.h"
 #include "engine/core/scenes.h"
-#include "engine/flow/broker.h"
 #include "engine/flow/timers.h"
 #include "engine/io/resources.h"
 #include "foundation/audio_manager.h"
 #include "foundation/common_popup.h"
 #include "foundation/const.h"
-#include "foundation/globals.h"
 #include "foundation/popup_manager.h"
+#include "foundation/stage_events.h"
 #include "foundation/time_util.h"
 #include "foundation/util.h"
 #include "ingame/offline_popup_behaviour.h"
@@ -35,8 +34,8 @@ constexpr float kOfflineCheckSeconds = 20;
 void ApplyFixedStageNumber() {
   if (!Tuning().FixStageNumber) return;
   auto& profile = DBModel::I()->Player.PlayerInfo;
-  profile.Value()->CurrentStageNum = Tuning().FixedStageNumber;
-  profile.Value()->IsSpecialLevel = false;
+  OnlyRow(profile).CurrentStageNum = Tuning().FixedStageNumber;
+  OnlyRow(profile).IsSpecialLevel = false;
   profile.SaveAll();
   StageService::I()->ResetNowStage();
 }
@@ -153,10 +152,8 @@ void InGamePresenter::ShowStageErrorPopup() {
 
 void InGamePresenter::Bind() {
   // "GameRetire" needs no answer: whoever publishes it has already left the stage.
-  Broker::Receive<std::string>().Subscribe(this, [this](const std::string& message) {
-    if (message == GlobalEventName::GameOver) OnGameOver();
-    if (message == GlobalEventName::Clear) OnClear();
-  });
+  OnStageEvent(GlobalEventName::GameOver).Subscribe(this, [this] { OnGameOver(); });
+  OnStageEvent(GlobalEventName::Clear).Subscribe(this, [this] { OnClear(); });
 }
 
 void InGamePresenter::SetEvent() {

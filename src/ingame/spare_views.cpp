@@ -14,11 +14,11 @@ void GameOverConfirmView::Show(bool isAnimation) {
   GetObject().SetActive(true);
   if (!isAnimation) return;
   _animator->SetEnabled(true);
-  _animator->Play("Show");
+  _animator->Play(_showAnimationKey);
 }
 
 void GameOverConfirmView::Hide() {
-  _animator->Play("Hide");
+  _animator->Play(_hideAnimationKey);
   DelayedCall(this, 0.3f, [this] { GetObject().SetActive(false); });
   _button->RemoveAllListeners();
 }

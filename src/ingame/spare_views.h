@@ -13,7 +13,7 @@
 
 namespace pellow {
 
-/// A button that comes and goes with the animator states "Show" and "Hide".
+/// A button that comes and goes with an animation.
 class GameOverConfirmView : public Component {
  public:
   void Init(std::function<void()> onClickCb);
@@ -23,6 +23,7 @@ class GameOverConfirmView : public Component {
   // Wired by the template.
   Ref<Button> _button;
   Ref<Animator> _animator;
+  std::string _showAnimationKey = "Show", _hideAnimationKey = "Hide";
 };
 
 /// A win-streak counter without the battery.

@@ -11,6 +11,7 @@
 #include "platform/clients.h"
 #include "services/parameter_service.h"
 #include "services/player_service.h"
+#include "services/rows.h"
 
 namespace pellow {
 namespace {
@@ -99,10 +100,8 @@ void AdService::ShowFullScreenAd(Action<> onSuccess, Action<> /*onFailed*/, Acti
 }
 
 std::string AdService::GetSdkId(const std::string& key) const {
-  for (const auto& row : DBModel::I()->Game.SdkIds.Values()) {
-    if (row->Keyword == key) return row->Android;
-  }
-  return "";
+  const auto row = FindRow(DBModel::I()->Game.SdkIds, &SdkIdsDTO::Keyword, key);
+  return row ? row->Android : "";
 }
 
 }  // namespace pellow

@@ -1,6 +1,7 @@
 #include "integration/analytics_sent_event_service.h"
 
 #include "database/db_model.h"
+#include "services/rows.h"
 
 namespace pellow {
 
@@ -13,13 +14,10 @@ void AnalyticsSentEventService::Init() {
 
 void AnalyticsSentEventService::Add(const std::vector<std::string>& eventNames) {
   auto& table = DBModel::I()->Player.PlayerAnalyticsSentEvent;
-  std::vector<std::shared_ptr<PlayerAnalyticsSentEventDTO>> added;
+  RowList<PlayerAnalyticsSentEventDTO> added;
   for (const std::string& name : eventNames) {
     if (!_sentEventsCache.insert(name).second) continue;
-    const auto& row = added.emplace_back(std::make_shared<PlayerAnalyticsSentEventDTO>());
-    row->Id = table.CreateIndex();
-    row->EventName = name;
-    table.Add(row);
+    added.emplace_back(AddRow(table))->EventName = name;
   }
   if (!added.empty()) table.Save(added);
 }

@@ -13,6 +13,7 @@
 #include "integration/analytics_sent_event_service.h"
 #include "platform/clients.h"
 #include "services/parameter_service.h"
+#include "services/rows.h"
 
 namespace pellow {
 namespace {
@@ -26,7 +27,7 @@ platform::ProductAnalytics& Client() { return platform::Clients::Current().produ
 /// Adds one to a counter of the player's, saves it, and returns the new count.
 int Increase(int PlayerAnalyticsDTO::*counter) {
   auto& table = DBModel::I()->Player.PlayerAnalytics;
-  const int count = ++(*table.Value().*counter);
+  const int count = ++(OnlyRow(table).*counter);
   table.SaveAll();
   return count;
 }
@@ -133,7 +134,7 @@ void AnalyticsService::SendTenjinClearAdvEvent(int orderId) {
 }
 
 int AnalyticsService::AppStartCount() const {
-  return DBModel::I()->Player.PlayerAnalytics.Value()->AppStartCount;
+  return OnlyRow(DBModel::I()->Player.PlayerAnalytics).AppStartCount;
 }
 
 void AnalyticsService::IncreaseAppStartCount() { Increase(&PlayerAnalyticsDTO::AppStartCount); }

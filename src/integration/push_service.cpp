@@ -3,6 +3,7 @@
 #include "database/db_model.h"
 #include "platform/clients.h"
 #include "services/player_service.h"
+#include "services/rows.h"
 
 namespace pellow {
 namespace {
@@ -29,12 +30,12 @@ void PushService::DeleteLocalPush() {
 }
 
 bool PushService::IsPushOnAppealed() const {
-  return DBModel::I()->Player.PlayerInfo.Value()->IsPushOnAppealed;
+  return OnlyRow(DBModel::I()->Player.PlayerInfo).IsPushOnAppealed;
 }
 
 void PushService::SetIsPushOnAppealed(bool appealed) {
   auto& profile = DBModel::I()->Player.PlayerInfo;
-  profile.Value()->IsPushOnAppealed = appealed;
+  OnlyRow(profile).IsPushOnAppealed = appealed;
   profile.SaveAll();
 }
 

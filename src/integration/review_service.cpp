@@ -3,6 +3,7 @@
 #include "database/db_model.h"
 #include "platform/clients.h"
 #include "services/parameter_service.h"
+#include "services/rows.h"
 
 namespace pellow {
 namespace {
@@ -20,17 +21,17 @@ bool ReviewService::canReviewAfterUpdate() const {
 }
 
 void ReviewService::SetEnabledReview(bool enable) {
-  Profile().Value()->EnableReview = enable;
+  OnlyRow(Profile()).EnableReview = enable;
   Profile().SaveAll();
 }
 
 void ReviewService::IncreaseClearCountForReview() {
-  ++Profile().Value()->ClearCountForReview;
+  ++OnlyRow(Profile()).ClearCountForReview;
   Profile().SaveAll();
 }
 
 bool ReviewService::ShouldShowReview() const {
-  const PlayerInfoDTO& profile = *Profile().Value();
+  const PlayerInfoDTO& profile = OnlyRow(Profile());
   return canReview() && profile.EnableReview &&
          ParameterService::I()->GetParam("clear_count_for_review") <= profile.ClearCountForReview;
 }

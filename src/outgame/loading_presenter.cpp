@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/errors.h"
 #include "engine/core/scenes.h"
 #include "engine/flow/routine.h"
 #include "engine/host/app.h"
@@ -37,14 +38,20 @@ void GrantDefaultSkins() {
   for (const SkinType type : kTypes) {
     skins.CreatePlayerSkin(skins.GetDefaultSkinId(type), /*isAcquired=*/true);
   }
-  for (const SkinType type : kTypes)
+  for (const SkinType type : kTypes) {
     PlayerService::I()->SetPlayerSkinId(skins.GetDefaultSkinId(type));
+  }
 }
 
 CommonPopup& OpenNotice(const std::string& title, const std::string& text) {
   CommonPopup& popup = *QXPopupManager::I()->Create<CommonPopup>(Popup::Common);
   popup.Init(title, text);
   return popup;
+}
+
+// A notice whose button ends the game.
+void OpenLastNotice(const std::string& title, const std::string& text) {
+  OpenNotice(title, text).YesEvent += [] { App::Current().Quit(); };
 }
 
 // Opens a consent popup, and ends once the player has said yes.
@@ -61,7 +68,19 @@ Task<> AskConsent(Popup kind) {
 
 void LoadingPresenter::OnStart() {
   _versionText->GetObject().SetActive(false);
-  StartRoutine(this, LoadingAppAsync());
+  StartRoutine(this, StartOrExplain());
+}
+
+// The error sink is silent for players, who would be left waiting on this screen.
+Task<> LoadingPresenter::StartOrExplain() {
+  try {
+    co_await LoadingAppAsync();
+  } catch (const StartError&) {
+    throw;
+  } catch (const std::exception&) {
+    OpenLastNotice("Error", "The game data could not be loaded.");
+    throw;
+  }
 }
 
 Task<> LoadingPresenter::LoadingAppAsync() {
@@ -141,9 +160,7 @@ Task<> LoadingPresenter::LoadNextSceneAsync() {
 Task<> LoadingPresenter::ShowNotificationRequestPopup() { co_return; }
 
 Task<> LoadingPresenter::ShowOfflinePopup() {
-  CommonPopup& popup =
-      OpenNotice(GlobalWord::FailDownloadMasterdataTitle, GlobalWord::FailDownloadMasterdataWord);
-  popup.YesEvent += [] { App::Current().Quit(); };
+  OpenLastNotice(GlobalWord::FailDownloadMasterdataTitle, GlobalWord::FailDownloadMasterdataWord);
   co_await Forever();
 }
 

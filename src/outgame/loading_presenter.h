@@ -1,7 +1,8 @@
 // The start-up, from the first frame to the first scene of play. The "Loading" scene owns it.
 //
 // Once it has ended, the database is open, the caches are filled and every outside service has been
-// started; later scenes rely on that. It stops for good at a failed download or a forced update.
+// started; later scenes rely on that. It stops for good, at a notice, after a failed download, for
+// a forced update, or on data that the game cannot use.
 #pragma once
 
 #include <string>
@@ -33,6 +34,7 @@ class LoadingPresenter : public Component {
  private:
   void OnStart() override;
 
+  Task<> StartOrExplain();
   Task<> LoadingAppAsync();
   Task<> StartOutsideServices();
   Task<> LoadMasterData();

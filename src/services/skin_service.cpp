@@ -81,7 +81,10 @@ int SkinService::GetWornSkinId(SkinType type) const {
   const int selected = type == SkinType::Bolt    ? player.PlayerContainerSkinId()
                        : type == SkinType::Theme ? player.PlayerThemeSkinId()
                                                  : player.PlayerSkinId();
-  return _skinDTOs.contains(selected) ? selected : GetDefaultSkinId(type);
+  // The first ids of a profile are fixed numbers, which may well name skins of another type.
+  const auto skin = _skinDTOs.find(selected);
+  const bool fits = skin != _skinDTOs.end() && skin->second->SkinType == static_cast<int>(type);
+  return fits ? selected : GetDefaultSkinId(type);
 }
 
 void SkinService::CreatePlayerSkin(int skinId, bool isAcquired) {

@@ -53,11 +53,7 @@ bool VersionService::ShouldUpdateGameMaster() const {
 }
 
 bool VersionService::IsForceUpdateAppVersion() const {
-  try {
-    return !QXUtil::IsUnlockTargetAppVer(VersionInfo().MinVersionAndroid, GetAppVersion());
-  } catch (const std::invalid_argument&) {
-    return false;  // A minimum that is no version number must not lock everybody out.
-  }
+  return !QXUtil::IsUnlockTargetAppVer(VersionInfo().MinVersionAndroid, GetAppVersion());
 }
 
 std::string VersionService::ForceUpdateLink() const { return VersionInfo().ForceUpdateLinkAndroid; }

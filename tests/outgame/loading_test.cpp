@@ -76,6 +76,16 @@ TEST(StartUp, EndsAtANoticeThatQuitsWhenTheServerIsAway) {
   EXPECT_TRUE(App::Current().IsQuitting());
 }
 
+TEST(StartUp, EndsAtANoticeThatQuitsWhenTheMasterDataIsUnusable) {
+  Game game({.edit = [](DBModel& db) { AppendRow(db.Game.FingerTutorial).StageId = 1; }});
+  game.StepSeconds(1);
+  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  EXPECT_EQ(game.TextOf("Message"), "The game data could not be loaded.");
+
+  game.Press("Yes");
+  EXPECT_TRUE(App::Current().IsQuitting());
+}
+
 TEST(StartUp, EndsAtANoticeThatOpensTheStoreWhenTheVersionIsTooOld) {
   Game game({.edit = [](DBModel& db) {
     db.Version.VersionInfo.Value()->MinVersionAndroid = "99.0.0";

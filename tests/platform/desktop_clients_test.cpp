@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/io/files.h"
 #include "support/driver.h"
@@ -51,14 +53,17 @@ TEST(DesktopNotifications, HandsADueReminderToTheNotifierWordForWord) {
   EXPECT_EQ(ReadFile(notifier.string() + ".heard"), "--app-name|Pellow|--|-1 day|$(date); 'x'|");
 }
 
-TEST(DesktopDevice, IsReachableWithThePackageOrARouteToTheServer) {
-  const std::pair<const char*, bool> cases[] = {{"", true},
-                                                {"file:///package", true},
-                                                {"http://127.0.0.1:1/master", true},
-                                                {"http://[", false}};
-  for (const auto& [url, reachable] : cases) {
-    EXPECT_EQ(platform::DesktopDevice(url).IsReachable(), reachable) << url;
+TEST(DesktopDevice, IsReachableUnlessThereIsKnownToBeNoRoute) {
+  for (const char* url : {"", "file:///package", "http://127.0.0.1:1/master", "http://["}) {
+    EXPECT_TRUE(platform::DesktopDevice(url).IsReachable()) << url;
   }
+
+  // An ordinary socket may not be connected to the broadcast address, on any machine.
+  const platform::DesktopDevice device("http://255.255.255.255/master");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (device.IsReachable() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  EXPECT_FALSE(device.IsReachable());
 }
 
 }  // namespace

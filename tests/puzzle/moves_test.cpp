@@ -105,15 +105,16 @@ TEST(Clear, WaitsForTheLastHiddenNut) {
 }
 
 TEST(Clear, ComesWithAPlateThatGoesAfterTheLastLanding) {
-  Game game({.board = "1111-|2222|333|3"});
+  Game game({.board = "1111-|2222|33|3|3"});
   NutParameter::I()->Data().PlateGimmickRemoveDelayConst = 2;
-  game.TapBolts({3, 2});
-  EXPECT_EQ(game.SettledBoard(), "1111-|2222|3333|");
+  game.TapBolts({3, 2, 4, 2});  // Each move finds the plate free.
+  EXPECT_EQ(game.SettledBoard(), "1111-|2222|3333||");
   EXPECT_FALSE(game.IsCleared());
 
   game.StepUntil([&] { return game.IsCleared(); }, 2);
-  game.StepSeconds(0.2f);
+  game.StepSeconds(1);
   EXPECT_TRUE(game.IsCapped(0) && game.IsCapped(1));
+  EXPECT_THAT(game.Host().Audio().TakePlayed(), testing::Contains("plate_remove").Times(1));
 }
 
 }  // namespace

@@ -53,6 +53,36 @@ TEST(Finger, LeadsThroughTheFirstStageAndTakesNoOtherTap) {
   EXPECT_EQ(World::FindFirst<GreyOut>()->weight, 0);
 }
 
+TEST(Finger, PutsBackANutThatWasPickedBeforeItCame) {
+  Game game({.parameters = {{"start_effect_type", 0}, {"start_se_delay_sec", 0}}});
+  game.WaitForInput();
+  game.TapBolts({0});
+  game.StepSeconds(2.5f);
+  EXPECT_EQ(game.SettledBoard(), "111|2221|2");
+  game.WinStage();
+}
+
+TEST(Finger, StaysAwayFromABoardThatWasPlayedBeforeItCame) {
+  Game game({.parameters = {{"start_effect_type", 0}, {"start_se_delay_sec", 0}}});
+  game.WaitForInput();
+  game.TapBolts({1, 0});
+  game.StepSeconds(2.5f);
+  EXPECT_FALSE(World::FindFirst<FingerTutorial>());
+  game.TapBolts({2, 1});
+  game.StepUntil([&] { return game.IsCleared(); });
+}
+
+TEST(Finger, LeavesThePreviewOfTheAddedBoltDeafToTaps) {
+  Game game({.parameters = {{"is_show_cut_in", 0},
+                            {"show_header_buttons_stage", 1},
+                            {"is_show_transparent_add_container", 1}},
+             .edit = [](DBModel& db) { db.Game.FingerTutorialStep.Value()->ContainerNumber = 9; }});
+  game.WaitForInput();
+  game.Puzzle().View().SetActiveAddContainerButton(false);
+  game.TapBolts({3});
+  EXPECT_EQ(game.SettledBoard(), "111|2221|2");
+}
+
 TEST(Finger, GivesUpOnAStepThatNamesNoBolt) {
   Game game({.parameters = {{"is_show_cut_in", 0}},
              .edit = [](DBModel& db) { db.Game.FingerTutorialStep.Value()->ContainerNumber = 9; }});

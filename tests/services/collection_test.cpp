@@ -133,6 +133,15 @@ TEST(Skins, ComeWithTheStagesThatHaveBeenCleared) {
   EXPECT_THROW(Skins().LoadSkinPiecePrefab(901, 1), std::out_of_range);
 }
 
+TEST(Skins, AreWornOnlyAsTheirOwnType) {
+  Game game({.scene = kEmptyScene});
+  OnlyRow(DBModel::I()->Player.PlayerInfo).PlayerContainerSkinId = 0;
+  PlayerService::I()->Init();  // Brings an old profile up to date, with the ids of two nuts.
+  for (const SkinType type : {SkinType::Bolt, SkinType::Theme}) {
+    EXPECT_EQ(Skins().GetWornSkinId(type), Skins().GetDefaultSkinId(type));
+  }
+}
+
 TEST(Gifts, AreTheNextOnesThatThePlayerLacks) {
   Game game({.scene = kEmptyScene, .edit = [](DBModel& db) {
                ClearRows(db.Game.StageClearGiftSkin);

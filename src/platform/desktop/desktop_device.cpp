@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/strings.h"
 #include "engine/host/app.h"
@@ -24,8 +25,9 @@ std::string ReadTrimmed(const char* file) {
 std::string ZoneIdIn(std::string_view text) {
   constexpr std::string_view kFolder = "zoneinfo/";
   if (text.starts_with(':')) text.remove_prefix(1);
-  if (const size_t at = text.find(kFolder); at != text.npos)
+  if (const size_t at = text.find(kFolder); at != text.npos) {
     text.remove_prefix(at + kFolder.size());
+  }
   return text.starts_with('/') ? "" : std::string(text);
 }
 
@@ -74,6 +76,15 @@ bool HasRouteTo(const addrinfo& address) {
 
 }  // namespace
 
+DesktopDevice::DesktopDevice(const std::string& serverUrl) {
+  if (serverUrl.empty() || serverUrl.starts_with("file:")) return;
+  // A look-up can take seconds and cannot be called off. It must hold up neither a frame nor the
+  // exit.
+  std::packaged_task lookUp([host = HostOf(serverUrl)] { return Resolve(host); });
+  _serverAddresses = lookUp.get_future();
+  std::thread(std::move(lookUp)).detach();
+}
+
 std::string DesktopDevice::TimeZoneId() const {
   const char* setting = std::getenv("TZ");
   const std::string id = setting && std::string_view(setting) != ":/etc/localtime"
@@ -94,9 +105,13 @@ std::string DesktopDevice::Model() const {
 
 bool DesktopDevice::IsReachable() const {
   if (IsOffline) return false;
-  if (_serverUrl.empty() || _serverUrl.starts_with("file:")) return true;
-  if (!_serverAddresses) _serverAddresses = Resolve(HostOf(_serverUrl));
-  for (const addrinfo* address = _serverAddresses.get(); address; address = address->ai_next) {
+  const bool isLookedUp =
+      _serverAddresses.valid() &&
+      _serverAddresses.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!isLookedUp || !_serverAddresses.get()) return true;
+
+  for (const addrinfo* address = _serverAddresses.get().get(); address;
+       address = address->ai_next) {
     if (HasRouteTo(*address)) return true;
   }
   return false;

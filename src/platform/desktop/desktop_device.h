@@ -2,6 +2,7 @@
 // DesktopClients owns them.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,23 +15,23 @@ namespace platform {
 
 class DesktopDevice : public Device {
  public:
-  explicit DesktopDevice(std::string serverUrl) : _serverUrl(std::move(serverUrl)) {}
+  explicit DesktopDevice(const std::string& serverUrl);
 
   /// From TZ, or else from the system; "UTC" when neither says.
   std::string TimeZoneId() const override;
   std::string OperatingSystem() const override;
   std::string Model() const override;
   std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
-  /// Always without a server, and otherwise when there is a route to it. Nothing is sent.
+  /// False when there is a server and no route to it. While its addresses are unknown, as they stay
+  /// behind a proxy, it counts as reachable. Nothing is sent, and nothing waited for.
   bool IsReachable() const override;
 
   /// A flight mode: while it is on, nothing is reachable.
   bool IsOffline = false;
 
  private:
-  std::string _serverUrl;
-  /// Looked up once: a look-up without a network can hold the frame for seconds.
-  mutable std::shared_ptr<addrinfo> _serverAddresses;
+  /// Not valid without a server; null when the look-up has failed.
+  std::shared_future<std::shared_ptr<addrinfo>> _serverAddresses;
 };
 
 class ControllerHaptics : public Haptics {

@@ -13,7 +13,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr char kProduct[] = "product", kApp[] = "app", kAttribution[] = "attribution";
-constexpr char kImpressionEvent[] = "ad_impression";
 
 /// One service's values, as text. What is missing or damaged has none.
 TextMap ReadRemoteConfig(const std::filesystem::path& file, const char* service) {
@@ -32,6 +31,15 @@ TextMap ReadRemoteConfig(const std::filesystem::path& file, const char* service)
 std::optional<std::string> Lookup(const TextMap& values, const std::string& key) {
   const auto found = values.find(key);
   return found != values.end() ? std::optional(found->second) : std::nullopt;
+}
+
+/// Takes the place of what `tracking` held, so that no impression is recorded twice.
+void RecordImpressions(AdMediation& mediation, engine::Scope& tracking, AnalyticsJournal& journal,
+                       const char* service) {
+  tracking.Reset();
+  mediation.OnImpressionRevenue().Subscribe(tracking, [&journal, service](double revenue) {
+    journal.Append(service, "ad_impression", {{"revenue", revenue}});
+  });
 }
 
 }  // namespace
@@ -59,10 +67,7 @@ void LocalProductAnalytics::Initialize() {
 }
 
 void LocalProductAnalytics::TrackImpressions(AdMediation& mediation) {
-  _impressions.Reset();
-  mediation.OnImpressionRevenue().Subscribe(_impressions, [this](double revenue) {
-    _journal.Append(kProduct, kImpressionEvent, {{"revenue", revenue}});
-  });
+  RecordImpressions(mediation, _impressions, _journal, kProduct);
 }
 
 engine::Stream<> LocalProductAnalytics::OnRemoteConfigUpdated() const {
@@ -106,10 +111,7 @@ void LocalAppAnalytics::SetUserProperty(const std::string& name, const std::stri
 }
 
 void LocalAttribution::TrackImpressions(AdMediation& mediation) {
-  _impressions.Reset();
-  mediation.OnImpressionRevenue().Subscribe(_impressions, [this](double revenue) {
-    _journal.Append(kAttribution, kImpressionEvent, {{"revenue", revenue}});
-  });
+  RecordImpressions(mediation, _impressions, _journal, kAttribution);
 }
 
 void LocalAttribution::SendEvent(const std::string& name) {

@@ -1,6 +1,5 @@
 // The board of one stage: its containers and pieces, the piece in hand, the undo stack, the stock
-// of boosters and the switches of the rules. The stage presenter owns it and applies the rules to
-// it.
+// of boosters and the switches of the rules. The stage presenter owns it and applies the rules.
 //
 // The model is always ahead of the screen: a move is complete here the moment it is made, while its
 // pieces are still flying.

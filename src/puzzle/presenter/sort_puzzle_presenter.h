@@ -2,8 +2,7 @@
 // publishes "Clear". It belongs to the in-game scene, and owns the board's model.
 //
 // The model changes at once and the views follow, so the player never has to wait for a flight.
-// Whatever cuts flights short goes through SettlePieces(), which does what their landings would
-// have.
+// Whatever cuts flights short calls SettlePieces(), which does the work of their landings.
 //
 // Each group of operations below has a source file of its own.
 #pragma once

@@ -1,11 +1,10 @@
 // Starting a stage over, and leaving it.
 #include "engine/core/scenes.h"
-#include "engine/flow/broker.h"
 #include "engine/flow/timers.h"
 #include "foundation/audio_manager.h"
 #include "foundation/const.h"
-#include "foundation/globals.h"
 #include "foundation/popup_manager.h"
+#include "foundation/stage_events.h"
 #include "ingame/ask_go_to_home_popup.h"
 #include "ingame/reset_popups.h"
 #include "integration/ad_service.h"
@@ -21,9 +20,7 @@ namespace {
 
 /// The winning piece may land behind an open question, which has then answered itself.
 void HideOnClear(BasePopup& popup) {
-  Broker::Receive<std::string>().Subscribe(popup, [&popup](const std::string& message) {
-    if (message == GlobalEventName::Clear) popup.Hide();
-  });
+  OnStageEvent(GlobalEventName::Clear).Subscribe(popup, [&popup] { popup.Hide(); });
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // From a stage's record to a board that is ready to be played.
 #include "engine/core/format.h"
-#include "engine/flow/broker.h"
 #include "engine/io/resources.h"
 #include "foundation/const.h"
-#include "foundation/globals.h"
 #include "foundation/resource.h"
+#include "foundation/stage_events.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "puzzle/view/nut_parameter.h"
 #include "puzzle/view/nut_theme_view.h"
@@ -221,9 +220,7 @@ void SortPuzzlePresenter::Bind() {
         _onTouchHandled.Publish(touched);
       });
   // The developer menu can declare the stage won, too.
-  Broker::Receive<std::string>().Subscribe(this, [this](const std::string& message) {
-    if (message == GlobalEventName::Clear) _isGameClear = true;
-  });
+  OnStageEvent(GlobalEventName::Clear).Subscribe(this, [this] { _isGameClear = true; });
   for (const auto& piece : Model()->Pieces) {
     piece->SkinId().Changes().Subscribe(
         this, [view = piece->View()](int skinId) { view->UpdateSkin(skinId); });

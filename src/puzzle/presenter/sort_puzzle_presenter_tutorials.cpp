@@ -47,7 +47,9 @@ void SortPuzzlePresenter::SetFingerTutorial(int normalStageId, bool isNormalStag
     View().TutorialView->SetupTutorialIcons(containers);
   };
   const auto& steps = FingerTutorialService::I()->GetSteps(normalStageId, isNormalStage);
-  if (steps.empty() || _isGameClear) return setUpIcons();
+  // Input may have opened before the finger comes, and its steps fit only the board as it began.
+  if (steps.empty() || _isGameClear || Model()->CacheOrderCount() > 0) return setUpIcons();
+  if (Model()->IsPicking) MoveHeldPiece(*Model()->FromContainer);
 
   auto& finger =
       Instantiate<FingerTutorial>(NutParameter::I()->Prefabs().FingerTutorial, &GetObject());

@@ -2,9 +2,8 @@
 
 #include "engine/core/format.h"
 #include "engine/core/screen.h"
-#include "engine/flow/broker.h"
 #include "foundation/const.h"
-#include "foundation/globals.h"
+#include "foundation/stage_events.h"
 #include "integration/analytics_service.h"
 #include "puzzle/view/nut_parameter.h"
 #include "puzzle/view/piece_container_view.h"
@@ -54,9 +53,7 @@ void FingerTutorial::Bind(const Stream<IPieceContainerModel*>& handledTouches) {
     Abort(Format("想定外の操作が行われました ({0} != {1})", touched->ContainerIndex(), expected));
   });
   // A board that is won ahead of the steps takes no more of the taps that would end them.
-  Broker::Receive<std::string>().Subscribe(this, [this](const std::string& message) {
-    if (message == GlobalEventName::Clear) Complete();
-  });
+  OnStageEvent(GlobalEventName::Clear).Subscribe(this, [this] { Complete(); });
 }
 
 int FingerTutorial::GetCurrentContainerIndex(std::optional<int> stepIndex) const {

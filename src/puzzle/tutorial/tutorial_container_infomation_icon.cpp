@@ -7,13 +7,6 @@
 #include "services/parameter_service.h"
 
 namespace pellow::Rozev::SortPuzzle {
-namespace {
-
-constexpr float kFlashRise = 20;
-constexpr float kFlashSeconds = 0.25f;
-
-}  // namespace
-
 void TutorialContainerInfomationIcon::Setup(RectTransform& parentRectTransform) {
   _parentRect = parentRectTransform;
   _waitForFadeFullIconTime = ParameterService::I()->GetParam(Const::TutorialFullIconFadeTime);
@@ -47,18 +40,18 @@ Vec3 TutorialContainerInfomationIcon::GetInitPos(const PieceContainerView& view)
 void TutorialContainerInfomationIcon::FadeFullIcon(const PieceContainerView& view) {
   _tweenCache.Kill();
   const Vec3 start = GetInitPos(view);
-  const Vec3 raised = start + kUp * kFlashRise;
+  const Vec3 raised = start + kUp * _fadeYPosDiff;
   Object& object = GetObject();
   object.SetLocalPosition(raised);
   _text->SetColor(kWhite.WithAlpha(0));
   _text->GetObject().SetActive(true);
 
   _tweenCache = Sequence(this)
-                    .Append(TweenLocalPosition(object, start, kFlashSeconds))
-                    .Join(TweenAlpha(*_text, 1, kFlashSeconds))
+                    .Append(TweenLocalPosition(object, start, _fadeTime))
+                    .Join(TweenAlpha(*_text, 1, _fadeTime))
                     .AppendInterval(_waitForFadeFullIconTime)
-                    .Append(TweenLocalPosition(object, raised, kFlashSeconds))
-                    .Join(TweenAlpha(*_text, 0, kFlashSeconds))
+                    .Append(TweenLocalPosition(object, raised, _fadeTime))
+                    .Join(TweenAlpha(*_text, 0, _fadeTime))
                     .OnEnd([this, start] {
                       _text->GetObject().SetActive(false);
                       GetObject().SetLocalPosition(start);

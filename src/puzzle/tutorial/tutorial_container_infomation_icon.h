@@ -32,7 +32,9 @@ class TutorialContainerInfomationIcon : public Component {
  private:
   Ref<RectTransform> _parentRect;
   Tween _tweenCache;
+  float _fadeYPosDiff = 20;
   float _waitForFadeFullIconTime = 0;
+  float _fadeTime = 0.25f;
 };
 
 }  // namespace pellow::Rozev::SortPuzzle

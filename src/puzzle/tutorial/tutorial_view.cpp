@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/flow/broker.h"
 #include "foundation/const.h"
-#include "foundation/globals.h"
+#include "foundation/stage_events.h"
 #include "puzzle/view/nut_parameter.h"
 #include "puzzle/view/piece_container_view.h"
 #include "services/player_service.h"
@@ -58,8 +57,7 @@ void TutorialView::ActivatePermanentTutorial(TutorialType tutorialType) {
   _permanentTutorialTextCache = MessageOf(tutorialType);
   ShowPermanentMessage();
 
-  Broker::Receive<std::string>().Subscribe(this, [this](const std::string& message) {
-    if (message != GlobalEventName::Clear) return;
+  OnStageEvent(GlobalEventName::Clear).Subscribe(this, [this] {
     _tutorialTweenCache.Complete();
     FadeMessage(0, Tuning().TutorialMessageHideDurationOnClearLevel);
   });

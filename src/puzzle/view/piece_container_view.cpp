@@ -157,7 +157,8 @@ void PieceContainerView::UpdateBackSeparatorDepth(float depth, bool isMax) {
 }
 
 void PieceContainerView::OnTouch() {
-  if (_touchEnabled) InGameInputManager::I()->TouchPieceContainer(_model);
+  // The preview of the added container can be hit, but has no model yet.
+  if (_touchEnabled && _model) InGameInputManager::I()->TouchPieceContainer(_model);
 }
 
 bool PieceContainerView::IsCleared() const {

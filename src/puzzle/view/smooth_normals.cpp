@@ -50,8 +50,9 @@ void NormalSolver::RecalculateNormals(Mesh& mesh, float angle) {
       Vec3 sum{0};
       for (const size_t other : meeting) {
         const Vec3 normal = faceNormals[other / 3];
-        if (other == corner || glm::dot(normal, faceNormals[corner / 3]) >= threshold)
+        if (other == corner || glm::dot(normal, faceNormals[corner / 3]) >= threshold) {
           sum += normal;
+        }
       }
       corners[corner].normal = UnitOrZero(sum);
     }

@@ -68,7 +68,7 @@ void StartEffect01_BallSort::Setup(const std::vector<Ref<PieceContainerView>>& c
     for (int slot = 0; slot < std::ssize(pieces); ++slot) {
       Object& object = pieces[slot]->GetObject();
       const Vec3 direction = UnitOrZero(container->PieceMoveWaypoint() - object.Position());
-      const Vec3 start = GetInvisiblePosition(*Ref(Camera::Main()), top.position, direction,
+      const Vec3 start = GetInvisiblePosition(*Camera::Main(), top.position, direction,
                                               Tuning().PutPieceEffect01InitialPositionOffset);
       pieces[slot]->SetPositionAndRotation(start, top.rotation, top.rotateCount, container);
       if (effectType == StartEffectType::StartContainerTop) object.SetActive(false);

@@ -5,7 +5,7 @@
 
 namespace pellow::Rozev::SortPuzzle {
 
-StartEffectManager::StartEffectManager() { IsDontDestroy = false; }
+StartEffectManager::StartEffectManager() = default;
 
 StartEffectManager::~StartEffectManager() = default;
 
