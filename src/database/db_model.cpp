@@ -18,10 +18,13 @@ DBModel::~DBModel() = default;
 
 Task<> DBModel::Init() {
   if (IsInitialize) co_return;
+  const std::optional<std::string> earlierKeys = ReadFile(SaveFileUtility::DataPath());
   co_await CopyDataFile();
 
   // The whole file is checked before the first write, so that a damaged one stays as it is.
   if (!SQLiteHelper::I()->IsSound()) {
+    // The earlier copy may hold the only key that does open it.
+    if (earlierKeys) ReplaceFile(SaveFileUtility::DataPath(), *earlierKeys, FileAccess::Owner);
     SQLiteHelper::I()->RefuseStart("is damaged, or the key does not open it");
   }
   Player.Init();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "database/sqlite_helper.h"
 #include "engine/core/errors.h"
 #include "engine/core/scenes.h"
 #include "engine/flow/routine.h"
@@ -97,7 +98,9 @@ Task<> LoadingPresenter::LoadingAppAsync() {
   AnalyticsService::I()->IncreaseAppStartCount();
   PushService::I()->DeleteLocalPush();
   PushService::I()->SetSubscribe(true);
-  if (SkinService::I()->CountAcquiredSkins() <= 1) GrantDefaultSkins();
+  // In one commit: a start that is killed between two skins would never be granted the rest.
+  if (SkinService::I()->CountAcquiredSkins() <= 1)
+    SQLiteHelper::I()->SaveTogether(GrantDefaultSkins);
   SkinService::I()->SkinAcquireByCurrentStage();
   co_await ShowGDPRConfigPopup();
 

@@ -87,6 +87,8 @@ class Game : public Driver {
   bool IsCapped(int bolt) const;
   /// Plays an untouched board up to "Clear", along the finger's steps where it shows.
   void WinStage();
+  /// The same, but returns while the last nut is in the air.
+  void MakeWinningMoves();
   bool IsCleared() const;
   /// Goes from "Clear" through whatever popups come, until the next stage takes input.
   void FinishResult(Choices choices = {});

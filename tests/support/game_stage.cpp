@@ -112,6 +112,11 @@ std::string Game::SettledBoard() {
 bool Game::IsCapped(int bolt) const { return Bolt(bolt)._clearEffectsContainer->IsActive(); }
 
 void Game::WinStage() {
+  MakeWinningMoves();
+  StepUntil([this] { return IsCleared(); }, 5);
+}
+
+void Game::MakeWinningMoves() {
   WaitForInput();
   const SortPuzzleModel& model = *Puzzle().Model();
   std::vector<int> taps = FingerTaps(model.PuzzleDTO());
@@ -122,10 +127,9 @@ void Game::WinStage() {
   }
 
   for (size_t i = 0; i < taps.size(); i += 2) {
+    if (i > 0 && model.PuzzleDTO().IsPlateStage) StepSeconds(0.6f);
     TapBolts({taps[i], taps.at(i + 1)});
-    if (model.PuzzleDTO().IsPlateStage && !IsCleared()) StepSeconds(0.6f);
   }
-  StepUntil([this] { return IsCleared(); }, 5);
 }
 
 bool Game::IsCleared() const { return InGameModel::ResultType == ResultType::Clear; }

@@ -1,0 +1,136 @@
+// The budgets of the whole process: its launch, its memory, and its rest while it is minimised.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "budget.h"
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/host/window_host.h"
+#include "engine/io/files.h"
+#include "foundation/popup_manager.h"
+#include "player.h"
+#include "real/computer.h"
+
+namespace pellow::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Computer;
+using test::Process;
+
+constexpr glm::ivec2 kScreen{540, 960};
+
+/// These files have no size, which ReadFile() goes by.
+std::string ProcessFile(pid_t process, const char* name) {
+  std::ifstream file(Format("/proc/{0}/{1}", process, name));
+  return {std::istreambuf_iterator(file), {}};
+}
+
+/// `field` is "VmRSS:" for the resident memory, and "VmHWM:" for the most that it has been.
+double Megabytes(pid_t process, const std::string& field) {
+  const std::string status = ProcessFile(process, "status");
+  return std::stod(status.substr(status.find(field) + field.size())) / 1024;
+}
+
+/// Of all its threads.
+double ProcessorSeconds(pid_t process) {
+  constexpr int kUserTicks = 13, kSystemTicks = 14;
+  const std::vector<std::string> fields = Split(ProcessFile(process, "stat"), ' ');
+  return (std::stod(fields.at(kUserTicks)) + std::stod(fields.at(kSystemTicks))) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Returns once the first stage is on the screen. A stage reports its start while it is being
+/// built, so the next picture is its first.
+std::unique_ptr<Process> Launch(const Computer& computer) {
+  const int starts = computer.CountEvents("Start:0001");
+  auto game = computer.Start();
+  Computer::Await(*game, "the stage", [&] { return computer.CountEvents("Start:0001") > starts; });
+  const std::vector<uint32_t> loading = computer.desktop.Picture();
+  Computer::Await(*game, "its picture", [&] { return computer.desktop.Picture() != loading; });
+  return game;
+}
+
+double TimeLaunch(const Computer& computer) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto game = Launch(computer);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  computer.Close(*game);
+  return taken.count();
+}
+
+// Each computer is new, so a first launch also finds no cache of shaders.
+void Launches(benchmark::State& state) {
+  std::vector<double> first, later;
+  for (auto _ : state) {
+    const Computer computer(ExecutableDir() / "pellow", kScreen);
+    first.push_back(TimeLaunch(computer));
+    later.push_back(TimeLaunch(computer));
+  }
+  ReportAtMost("first launch, to the first stage on screen", Percentile(first, 0.5), 1.0, "s");
+  ReportAtMost("later launch, to the first stage on screen", Percentile(later, 0.5), 0.6, "s");
+}
+BENCHMARK(Launches)->Iterations(5);
+
+void Minimized(benchmark::State& state) {
+  constexpr std::chrono::duration<double> kWatched = 5s;
+  const Computer computer(ExecutableDir() / "pellow", kScreen);
+  const auto game = Launch(computer);
+  for (auto _ : state) {
+    computer.desktop.SetMinimized(true);
+    std::this_thread::sleep_for(1s);
+    const double before = ProcessorSeconds(game->Id());
+    std::this_thread::sleep_for(kWatched);
+    const double share = (ProcessorSeconds(game->Id()) - before) / kWatched.count();
+    ReportAtMost("minimised: processor time", share * 100, 1, "% of a core");
+  }
+}
+BENCHMARK(Minimized)->Iterations(1);
+
+/// Draws only now and then: often enough for everything to reach the renderer, and seldom enough
+/// to get through hundreds of stages.
+class Glancing : public WindowHost {
+ public:
+  using WindowHost::WindowHost;
+
+  void Draw() override {
+    if (Clock::Frame() % 90 == 0) WindowHost::Draw();
+  }
+};
+
+/// As far as its result, which is then dismissed.
+void WinStage(Player& player, int number) {
+  constexpr int kFramesOfResult = 240;
+  player.Begin({number});
+  for (; player.HasTapsLeft(); player.GetApp().Step()) player.Play();
+  for (int i = 0; i < kFramesOfResult; ++i) player.GetApp().Step();
+  if (QXPopupManager::I()->PopupCount() == 0) throw std::runtime_error("a stage was not won");
+  QXPopupManager::I()->RemoveAll();
+}
+
+void Memory(benchmark::State& state) {
+  // The first stages fill the caches, with every kind of stage; the two tutorials are left out.
+  constexpr int kFirst = 3, kFirstMeasured = 31, kMeasured = 300;
+  Scripted<Glancing> host("Pellow", kScreen);
+  Player player(host);
+  player.FramesPerTap = 20;  // A plate needs that long to go.
+
+  int number = kFirst;
+  while (number < kFirstMeasured) WinStage(player, number++);
+  const double before = Megabytes(getpid(), "VmRSS:");
+  for (auto _ : state) {
+    while (number < kFirstMeasured + kMeasured) WinStage(player, number++);
+  }
+  ReportAtMost("resident memory, at its highest", Megabytes(getpid(), "VmHWM:"), 200, "MB");
+  ReportAtMost("growth over 300 stages", Megabytes(getpid(), "VmRSS:") - before, 2, "MB");
+}
+BENCHMARK(Memory)->Iterations(1);
+
+}  // namespace
+}  // namespace pellow::bench

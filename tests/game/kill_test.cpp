@@ -1,0 +1,185 @@
+// Nothing is lost: the real executable is killed in the middle of its writing, and started again.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/core/format.h"
+#include "engine/io/files.h"
+#include "game/tripwire.h"
+#include "game/twin.h"
+#include "publisher/publisher.h"
+
+namespace pellow::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKills = 12;
+constexpr int kKilled = 128 + SIGKILL;
+
+/// What a start gives the player, and the parts of the master data that the tests change.
+constexpr char kBelongings[] = R"(
+  SELECT current_stage_num, game_version, player_skin_id, player_container_skin_id,
+         player_theme_skin_id, enable_sound, first_app_version FROM player_info;
+  SELECT skin_id, is_acquired FROM player_skin ORDER BY skin_id;
+  SELECT type_id, count FROM player_booster;
+  SELECT count(*) FROM stage_content;
+  SELECT number FROM parameter WHERE keyword = 'edition';
+  SELECT text FROM word WHERE keyword = 'edition';)";
+
+class Killed : public testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(computer.DataDir()); }
+
+  /// One moment in each of kKills equal stretches of so many steps.
+  std::vector<int> Moments(int steps) {
+    std::vector<int> moments;
+    for (int i = 0; i < kKills; ++i) moments.push_back(1 + (i * steps + random() % steps) / kKills);
+    return moments;
+  }
+
+  /// Asks the database's own shell, on a copy: mending what a kill left behind is the game's job.
+  std::string Query(const std::string& sql) const {
+    const TempDir copy;
+    fs::copy(computer.DataDir(), copy.Path());
+    const std::string key = nlohmann::json::parse(*ReadFile(copy.Path() / "Data.bytes"))["DBKey"];
+    return Process::Run(
+        {"sqlcipher", "-bail", copy.Path() / "tmp.png", "PRAGMA key = \"" + key + "\";" + sql});
+  }
+
+  void ExpectSound() const { EXPECT_EQ(Query("PRAGMA integrity_check;"), "ok\n"); }
+
+  /// Kills the game at that step of a start, or at the end of the start if that comes first.
+  /// Returns the number of steps that it took.
+  int StartAndKill(int step, const std::function<bool()>& hasStarted) const {
+    Tripwire tripwire(computer.DataDir(), step);
+    const auto game = computer.Start(settings);
+    tripwire.Arm(game->Id());
+    WaitFor("a start", [&] { return game->ExitStatus() || hasStarted(); });
+    if (step == Tripwire::kNever || game->ExitStatus()) {
+      EXPECT_EQ(game->ExitStatus(),
+                step == Tripwire::kNever ? std::nullopt : std::optional(kKilled))
+          << game->Errors();
+    }
+    return tripwire.Disarm();
+  }
+
+  /// However a start from the present data folder is cut short, the next one must end as an
+  /// undisturbed one does. Returns what that leaves the player with.
+  std::string ExpectEveryStartToRecover(const std::function<bool()>& hasStarted) {
+    const TempDir original;
+    fs::copy(computer.DataDir(), original.Path());
+    const int steps = StartAndKill(Tripwire::kNever, hasStarted);
+    const std::string undisturbed = Query(kBelongings);
+
+    for (const int moment : Moments(steps)) {
+      SCOPED_TRACE(Format("killed at step {0} of {1}", moment, steps));
+      fs::remove_all(computer.DataDir());
+      fs::copy(original.Path(), computer.DataDir());
+      StartAndKill(moment, hasStarted);
+
+      fs::remove(computer.DataDir() / "analytics.jsonl");
+      WaitFor("the window to go", std::not_fn(hasStarted));
+      StartAndKill(Tripwire::kNever, hasStarted);
+      ExpectSound();
+      EXPECT_EQ(Query(kBelongings), undisturbed);
+      fs::remove(computer.DataDir() / "analytics.jsonl");
+      WaitFor("the window to go", std::not_fn(hasStarted));
+    }
+    return undisturbed;
+  }
+
+  /// From now on the game gets its master data from these tables.
+  std::string Serve(const tools::MasterTables& tables) {
+    tools::Publish(tables, "prd", host.Path());
+    settings = {"--master-url", "file://" + host.Path().string()};
+    return settings.back();
+  }
+
+  Computer computer{PELLOW_GAME};
+  TempDir host;
+  Words settings;
+  /// --gtest_random_seed tries other moments.
+  std::mt19937 random{static_cast<unsigned>(GTEST_FLAG_GET(random_seed))};
+};
+
+TEST_F(Killed, DuringTheFirstStartTheNextOneMakesItGood) {
+  ExpectEveryStartToRecover([&] { return computer.CountEvents("Start:0001") > 0; });
+}
+
+TEST_F(Killed, DuringAMasterUpdateTheNextStartHasAllOfItAndTheProgress) {
+  Game twin({.stage = 24, .screen = Computer::kScreen, .dataDir = computer.DataDir()});
+  const Vec2 play = FaceOfPlayButton(twin);
+
+  tools::MasterTables tables(PELLOW_MASTER_DIR);
+  tables.Merge("released_master", "app_version\tandroid_master_version\n" PELLOW_VERSION "\t9999");
+  tables.Merge("parameter", "keyword\tnumber\nedition\t2");
+  tables.Merge("word", "keyword\ttext\nedition\tsecond");
+  Serve(tables);
+
+  const std::string belongings =
+      ExpectEveryStartToRecover([&] { return ShowsMainButton(computer, play); });
+  EXPECT_THAT(belongings, testing::StartsWith("24|9999|"));
+  EXPECT_THAT(belongings, testing::EndsWith("2.0\nsecond\n"));
+}
+
+/// A game without end that asks no questions: every stage is two half-full bolts.
+tools::MasterTables EndlessGame() {
+  tools::MasterTables tables(PELLOW_MASTER_DIR);
+  tables.Replace("stage", "stage_id\tcontent_id\tposition_id\n1\t1\t403");
+  tables.Replace("stage_order", "stage_id\n1");
+  tables.Replace("stage_content", "content_id\tpiece_1\tpiece_2\n1\t1\t1\n1\t1\t1\n1\t0\t0");
+  tables.Replace("finger_tutorial", "stage_id");
+  tables.Replace("stage_clear_gift_skin", "skin_id");
+  tables.Merge("parameter",
+               "keyword\tnumber\nis_auto_clear_popup_next\t1\nauto_clear_popup_next_time\t0.1\n"
+               "is_show_cut_in\t0\nstart_effect_type\t0\nstart_se_delay_sec\t0\n"
+               "show_header_buttons_stage\t9999\nmission_daily_start_stage_index\t1\n"
+               "enable_appeal_special_on_random_span\t0\n"
+               "enable_hide_gimmick_on_random_span_in_normal\t0");
+  return tables;
+}
+
+TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
+  constexpr int kStepsOfTwoStages = 150;
+  Game twin({.masterUrl = Serve(EndlessGame()), .screen = Computer::kScreen});
+  twin.WaitForInput();
+  std::vector<Vec2> clicks{twin.BoltPoint(0), twin.BoltPoint(1)};
+  clicks.push_back(FaceOfPlayButton(twin));
+
+  int stage = 1;
+  const auto count = [&](const char* event, int number) {
+    return computer.CountEvents(Format("{0}:{1:0000}", event, number));
+  };
+  for (const int moment : Moments(kStepsOfTwoStages)) {
+    SCOPED_TRACE(Format("killed {0} steps into stage {1}", moment, stage));
+    const int starts = count("Start", stage);
+    const auto game = computer.Start(settings);
+    Computer::Await(*game, "the stage that was stored", [&] {
+      computer.desktop.Click({clicks.back()});
+      return count("Start", stage) > starts;
+    });
+
+    Tripwire tripwire(computer.DataDir(), moment);
+    tripwire.Arm(game->Id());
+    WaitFor("the kill", [&] {
+      computer.desktop.Click(clicks);
+      return game->ExitStatus().has_value();
+    });
+    ASSERT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+
+    // A clear is reported just before it is stored, so the very last one may have been cut off.
+    const int stored = std::stoi(Query("SELECT current_stage_num FROM player_info;"));
+    ExpectSound();
+    ASSERT_GE(stored, stage);
+    EXPECT_EQ(count("Start", stored + 1), 0) << "a clear has been lost";
+    EXPECT_TRUE(stored == 1 || count("Clear", stored - 1) > 0) << "a clear has been made up";
+    EXPECT_EQ(std::stoi(Query("SELECT count FROM player_consecutive_clear_count;")), stored - 1);
+    stage = stored;
+  }
+  EXPECT_GT(stage, kKills / 2);
+}
+
+}  // namespace
+}  // namespace pellow::test
