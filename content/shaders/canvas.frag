@@ -1,5 +1,6 @@
-// Colour times texture, and for a shining graphic a band of light across it.
+// Colour times texture plus an added colour, and for a shining graphic a band of light across it.
 uniform sampler2D uTexture;
+uniform vec3 uAdded;
 
 in vec2 vUv;
 in vec4 vColor;
@@ -13,6 +14,7 @@ out vec4 oColor;
 
 void main() {
   vec4 color = texture(uTexture, vUv) * vColor;
+  color.rgb += uAdded * color.a;
 #ifdef SHINE
   float nearness = 1.0 - abs(vAcrossBand) / max(vBand.y, 0.001);
   float strength = smoothstep(0.0, max(vBand.x, 0.001), nearness) * vBand.z;

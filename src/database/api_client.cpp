@@ -67,7 +67,8 @@ void MasterAPIClient::OnSuccess(const std::string& body) {
 void MasterAPIClient::OnError(const std::string& /*msg*/) { _onFail(); }
 
 void MasterDataMockClient::Get(MasterType type, const OnMaster& onSuccess, const Action<>& onFail) {
-  const auto asset = QXResource::LoadTextAsset(JoinPath("Json/MasterData", MasterTypeName(type)));
+  const auto asset = QXResource::LoadTextAsset(JoinPath("Json/MasterData", MasterTypeName(type)),
+                                               QXResource::LoadType::WorkSpace);
   asset ? onSuccess(MasterFile::Parse(asset->text)) : onFail();
 }
 

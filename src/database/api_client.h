@@ -8,6 +8,7 @@
 #include "engine/flow/action.h"
 #include "engine/flow/task.h"
 #include "engine/io/http.h"
+#include "foundation/globals.h"
 
 namespace pellow::Shared::API {
 
@@ -28,7 +29,7 @@ class BaseAPIClient {
 
  protected:
   /// In seconds.
-  virtual int _timeout() const { return 30; }
+  virtual int _timeout() const { return GlobalParameter::TimeOutSeconds; }
   virtual int MAX_RETRY_COUNT() const { return 3; }
   virtual bool ValidateResponse(const HttpResponse& response) const;
   virtual void OnSuccess(const std::string& /*body*/) {}

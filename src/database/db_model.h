@@ -1,6 +1,7 @@
-// The way to every table: DBModel::I()->Game.Stage.Values(),
-// DBModel::I()->Player.PlayerInfo.Value(). Process-wide; it owns the caches, and the services keep
-// no copies of them.
+// The way to every table. Process-wide; it owns the caches, and the services keep no copies.
+//
+//   DBModel::I()->Game.Stage.Values()
+//   DBModel::I()->Player.PlayerInfo.Value()
 #pragma once
 
 #include "database/master_model.h"

@@ -4,7 +4,8 @@
 #include "database/base_model.h"
 #include "database/schema/player_rows.h"
 
-namespace pellow::Shared::Database::inline Player {
+namespace pellow::Shared::Database {
+inline namespace Player {
 
 using PlayerInfoDAO = PlayerBaseDAO<PlayerInfoDTO, true>;
 using PlayerAnalyticsDAO = PlayerBaseDAO<PlayerAnalyticsDTO, true>;
@@ -45,4 +46,5 @@ class PlayerModel : public BaseModel {
   PlayerBoosterDAO PlayerBooster{*this};
 };
 
-}  // namespace pellow::Shared::Database::inline Player
+}  // namespace Player
+}  // namespace pellow::Shared::Database

@@ -29,8 +29,7 @@ Number Parse(const std::string& text) {
 
 }  // namespace
 
-/// Keeps the file open while it lives. The outermost one opens and closes it, and closing discards
-/// a transaction that was not committed.
+/// Keeps the file open while it lives; the outermost one opens and closes it.
 class SQLiteHelper::Connection {
  public:
   explicit Connection(SQLiteHelper& helper) : _helper(helper), _isOutermost(!helper.DatabasePtr) {
@@ -47,6 +46,14 @@ class SQLiteHelper::Connection {
 
   bool Exec(const std::string& query) {
     return Handle() && Succeeded(sqlite3_exec(Handle(), query.c_str(), nullptr, nullptr, nullptr));
+  }
+
+  bool TransactionStart() { return Exec("BEGIN;"); }
+  bool TransactionCommit() { return Exec("COMMIT;"); }
+
+  /// Not through Exec(): the reason to report is that of the failure before it.
+  void TransactionRollBack() {
+    if (Handle()) sqlite3_exec(Handle(), "ROLLBACK;", nullptr, nullptr, nullptr);
   }
 
   bool Succeeded(int result) {
@@ -77,11 +84,9 @@ class SQLiteHelper::Connection {
 class SQLiteHelper::Statement {
  public:
   Statement(SQLiteHelper& helper, const std::string& query) : _connection(helper) {
-    if (!_connection.Handle()) return;
-    _connection.Succeeded(sqlite3_prepare_v2(_connection.Handle(), query.data(),
-                                             static_cast<int>(query.size()), &_handle, nullptr));
+    if (_connection.Handle()) Prepare(query);
   }
-  ~Statement() { sqlite3_finalize(_handle); }
+  ~Statement() { Finalize(); }
 
   bool IsPrepared() const { return _handle != nullptr; }
 
@@ -125,6 +130,12 @@ class SQLiteHelper::Statement {
   }
 
  private:
+  void Prepare(const std::string& query) {
+    _connection.Succeeded(sqlite3_prepare_v2(_connection.Handle(), query.data(),
+                                             static_cast<int>(query.size()), &_handle, nullptr));
+  }
+  void Finalize() { sqlite3_finalize(_handle); }
+
   template <class List>
   List Bytes(int column) const {
     const auto* first = static_cast<const List::value_type*>(sqlite3_column_blob(_handle, column));
@@ -216,27 +227,29 @@ bool SQLiteHelper::IsSound() {
 }
 
 bool SQLiteHelper::Transaction(const std::function<bool()>& operations) {
-  if (_allSaved.has_value()) {
-    _allSaved = *_allSaved && operations();
-    return *_allSaved;
-  }
-  Connection connection(*this);
-  if (!connection.Handle()) return false;
-  const bool isInsideAnother = !sqlite3_get_autocommit(connection.Handle());
-  if (isInsideAnother) return operations();
-  return connection.Exec("BEGIN;") && operations() && connection.Exec("COMMIT;");
+  return SaveTogether([&] {
+    if (*_allSaved && !operations()) _allSaved = false;
+  });
 }
 
 bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
+  if (_allSaved.has_value()) {
+    saves();
+    return *_allSaved;
+  }
+
   Connection connection(*this);
-  _allSaved = connection.Exec("BEGIN;");
+  _allSaved = connection.TransactionStart();
   try {
     saves();
   } catch (...) {
     _allSaved.reset();
+    connection.TransactionRollBack();
     throw;
   }
-  return *std::exchange(_allSaved, std::nullopt) && connection.Exec("COMMIT;");
+  const bool kept = *std::exchange(_allSaved, std::nullopt) && connection.TransactionCommit();
+  if (!kept) connection.TransactionRollBack();
+  return kept;
 }
 
 void SQLiteHelper::RefuseStart(const std::string& problem) const {

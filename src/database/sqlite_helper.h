@@ -69,14 +69,14 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   /// Whether the key opens the file, and every page of it is whole. It writes nothing.
   bool IsSound();
 
-  /// Makes one operation of all those that `operations` calls: they share a connection, and what
-  /// they write is kept only when it returns true, which it must not once one of them has failed.
-  /// Returns whether it was kept.
-  bool Transaction(const std::function<bool()>& operations);
-
-  /// Runs `saves`, come what may, and gives all that it writes one commit. If a write fails or
-  /// `saves` throws, none is kept. Returns whether they were. Calls do not nest.
+  /// Runs `saves`, come what may, on one connection, and gives all that it writes one commit. If a
+  /// write fails or `saves` throws, none is kept. Returns whether they were. A call inside another
+  /// is part of that one.
   bool SaveTogether(const std::function<void()>& saves);
+
+  /// The same for `operations` that say whether they worked. They are skipped when what they would
+  /// write cannot be kept any more.
+  bool Transaction(const std::function<bool()>& operations);
 
   /// Throws the StartError that says what `problem` the file has, and the reason that was given.
   [[noreturn]] void RefuseStart(const std::string& problem) const;

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "foundation/prelude.h"
 
@@ -79,9 +80,12 @@ int GetLength() {
   return static_cast<int>(Members<T>().size());
 }
 
+/// Apart from the engine's generator, so that drawing a member does not shift a seeded run.
+inline std::minstd_rand mRandom(std::time(nullptr));
+
 template <class T>
 T Random() {
-  return GetLength<T>() > 0 ? Members<T>()[engine::Random::Range(0, GetLength<T>())].value : T{};
+  return GetLength<T>() > 0 ? Members<T>()[mRandom() % GetLength<T>()].value : T{};
 }
 
 }  // namespace EnumExt
@@ -90,9 +94,14 @@ T Random() {
 namespace GlobalEnumUtility {
 
 template <class T>
+T ToEnum(std::type_identity_t<T> value) {
+  if (!EnumExt::IsDefined(value)) throw std::invalid_argument("undefined enumeration value");
+  return value;
+}
+
+template <class T>
 T ToEnum(int value) {
-  if (!EnumExt::IsDefined(T(value))) throw std::invalid_argument("undefined enumeration value");
-  return T(value);
+  return ToEnum<T>(T(value));
 }
 
 template <class T>

@@ -37,8 +37,8 @@ void ToggleExtension::OnSelected(Toggle& toggle, std::function<void()> onSelecte
 
 void InputFieldExtension::OnEndEdit(TextField& inputField,
                                     std::function<void(const std::string&)> onEndEdit) {
-  const auto texts = inputField.Focused().Changes().Where(std::logical_not()).Map(
-      [&inputField](bool) { return inputField.GetText(); });
+  const auto textNow = [&inputField](bool) { return inputField.GetText(); };
+  const auto texts = inputField.Focused().Changes().Where(std::logical_not()).Map(textNow);
   Replace(inputField, &Listeners::endEdit, texts, std::move(onEndEdit));
 }
 

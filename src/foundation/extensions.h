@@ -12,7 +12,8 @@
 
 namespace pellow {
 
-/// Each of these replaces the listener that was set before it, and ends with its control.
+// A listener that is set through the next three replaces the one before, and ends with its control.
+
 namespace ButtonExtension {
 void OnClickButton(Button& button, std::function<void()> onClick);
 }

@@ -103,8 +103,9 @@ Task<> QXGameManager::OnResume() {
 DBModel* GD::M() { return DBModel::I(); }
 
 Ref<QXAudioManager> GAM::I() {
-  if (!QXAudioManager::Instance())
+  if (!QXAudioManager::Instance()) {
     Instantiate(Resources::LoadTemplate("Prefabs/QX/QXAudioManager"));
+  }
   return QXAudioManager::Instance();
 }
 

@@ -49,8 +49,6 @@ class QXGameManager : public QXSingletonBehaviour<QXGameManager> {
   bool isSetting = false;
 };
 
-// Shortcuts.
-
 namespace GM {
 inline Ref<QXGameManager> I() { return QXGameManager::Instance(); }
 }  // namespace GM

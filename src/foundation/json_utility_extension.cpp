@@ -12,8 +12,9 @@ namespace pellow::JsonUtilityExtension {
 std::string ImportSaveLocationPath(const std::filesystem::path& dataPath) {
   constexpr std::string_view kFolder = "Resources/", kExtension = ".json";
   std::string_view path = dataPath.native();
-  if (const size_t at = path.find(kFolder); at != path.npos)
+  if (const size_t at = path.find(kFolder); at != path.npos) {
     path.remove_prefix(at + kFolder.size());
+  }
   if (path.ends_with(kExtension)) path.remove_suffix(kExtension.size());
   return std::string(path);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flow/tween.h"
 #include "foundation/singleton.h"
 
 namespace engine {
@@ -82,6 +83,8 @@ class QXPopupManager : public QXSingletonBehaviour<QXPopupManager> {
   int _tapShowMaxMenuCount = 0;
   bool _isValidShowMaxMenu = true;
   int _popupCount = 0;
+  Tween _tween;
+  float _fadeTime = 0.6f;
   std::vector<Ref<Object>> _displayedStack;
 };
 

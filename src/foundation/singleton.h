@@ -41,7 +41,8 @@ class QXSingletonBehaviour : public Component {
   void OnCreate() override {
     if (!IsDontDestroy) return;
     const T* first = Instance();
-    first&& first != this ? GetObject().Destroy() : World::KeepAcrossScenes(GetObject());
+    if (first && first != this) return GetObject().Destroy();
+    World::KeepAcrossScenes(GetObject());
   }
 
  private:

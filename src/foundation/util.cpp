@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "foundation/time_util.h"
+#include "foundation/utility.h"
 
 namespace pellow::QXUtil {
 namespace {
@@ -37,7 +38,7 @@ int ToByte(float channel) { return static_cast<int>(Clamp01(channel) * 255); }
 }  // namespace
 
 Color GetColorFromCode(std::string_view colorCode) {
-  return ParseColor(colorCode).value_or(kWhite);
+  return ColorExtension::ConvertColorCodeToColor(colorCode);
 }
 
 std::string GetRGBHexFromColor(Color c) {

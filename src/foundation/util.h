@@ -29,7 +29,7 @@ Color GetColorFromCode(std::string_view colorCode);
 std::string GetRGBHexFromColor(Color c);
 /// Wraps the text in a colour tag.
 std::string SetColor(std::string_view source, std::string_view color);
-/// Makes the image add a colour to its picture instead of multiplying by it.
+/// Makes the image add a colour to its picture.
 void AddColor(Image& targetImage, Color targetColor);
 
 // Versions, addresses and times.

@@ -26,7 +26,8 @@ void HomeSceneRootView::Setup() {
   _skinButton->GetObject().SetActive(skinsFrom > 0 && skinsFrom <= stage);
   LoadOnClick(_skinButton, GlobalSceneName::Skin);
 
-  const std::string level = Format("{0} {1}", WordService::I()->GetWord(Const::HomeLevelText), stage);
+  const std::string level =
+      Format("{0} {1}", WordService::I()->GetWord(Const::HomeLevelText), stage);
   _level->SetText(level);
   if (_levelAdv) _levelAdv->SetText(level);
 

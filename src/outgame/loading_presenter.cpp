@@ -50,12 +50,12 @@ CommonPopup& OpenNotice(const std::string& title, const std::string& text) {
   return popup;
 }
 
-// A notice whose button ends the game.
+/// A notice whose button ends the game.
 void OpenLastNotice(const std::string& title, const std::string& text) {
   OpenNotice(title, text).YesEvent += [] { App::Current().Quit(); };
 }
 
-// Opens a consent popup, and ends once the player has said yes.
+/// Opens a consent popup, and ends once the player has said yes.
 Task<> AskConsent(Popup kind) {
   Scope waiting;
   bool isYes = false;

@@ -183,6 +183,16 @@ TEST_F(PlayerTables, SavesMadeTogetherAreKeptTogetherOrNotAtAll) {
   EXPECT_EQ(sql.CountAllData(events.TableName()), 2);
 }
 
+TEST_F(PlayerTables, AFailureThatNobodyLooksAtStillUndoesTheWholeTransaction) {
+  Start();
+  EXPECT_FALSE(sql.Transaction([&] {
+    sql.SaveTogether([&] { events.Save(AddEvent("lost")); });
+    sql.ExecuteWithTransaction("DELETE FROM no_such_table;");
+    return true;
+  }));
+  EXPECT_EQ(sql.CountAllData(events.TableName()), 0);
+}
+
 TEST_F(PlayerTables, AProcessKilledInTheMiddleOfAWriteLeavesTheOldRows) {
   Start();
   events.Save(AddEvent("kept"));

@@ -72,7 +72,8 @@ void CheckUnique(const Rows& rows, std::initializer_list<std::string_view> colum
     }
     const auto [first, isNew] = seen.emplace(key, &row);
     if (!isNew) {
-      row.Refuse(Format("{0} is already in {1}:{2}", key, first->second->file, first->second->line));
+      row.Refuse(
+          Format("{0} is already in {1}:{2}", key, first->second->file, first->second->line));
     }
   }
 }

@@ -100,6 +100,12 @@ DataRow CreateDataRow(const json& objs, const IndexDict& indexDict) {
   return row;
 }
 
+std::string ExtractEntryFromBuffer(std::string_view archive) {
+  auto entry = engine::ZipArchive::ReadFirstEntry(archive, kMaxTextBytes);
+  Require(entry.has_value(), "the archive has no entry that can be read");
+  return std::move(*entry);
+}
+
 }  // namespace
 
 bool IsPlainSegment(std::string_view text) {
@@ -123,9 +129,7 @@ std::string Pack(std::string_view text) {
 }
 
 std::string GetUnzipData(std::string_view archive) {
-  const auto entry = engine::ZipArchive::ReadFirstEntry(archive, kMaxTextBytes);
-  Require(entry.has_value(), "the archive has no entry that can be read");
-  return Scramble(*entry);
+  return Scramble(ExtractEntryFromBuffer(archive));
 }
 
 json Parse(std::string_view text) {

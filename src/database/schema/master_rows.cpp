@@ -11,8 +11,18 @@ std::span<const TableSchema> SchemasOf() {
 
 }  // namespace
 
-std::span<const TableSchema> VersionMasterSchemas() { return SchemasOf<VersionInfoDTO, ReleasedMasterDTO>(); }
+std::span<const TableSchema> VersionMasterSchemas() {
+  return SchemasOf<VersionInfoDTO, ReleasedMasterDTO>();
+}
 
-std::span<const TableSchema> GameMasterSchemas() { return SchemasOf<WordDTO, ParameterDTO, AbTestDTO, SdkIdsDTO, TenjinEventDTO, PushDTO, StageOrderDTO, StageDTO, StageSpecialDTO, StageSpecialOrderDTO, StagePositionDTO, StagePositionDetailDTO, StageContentDTO, StageClearWordDTO, SkinDTO, SkinPieceDTO, GdprPartnerLinkDTO, FingerTutorialDTO, FingerTutorialStepDTO, StagePositionRowDTO, StageMaterialChangeSetDTO, StageClearGiftSkinDTO, RaceNpcDTO, RaceDTO, NpcNameDTO, StagePlateContentDTO, StageCalendarDTO, StageCalendarOrderDTO, BackgroundDTO, DailyMissionDTO, RewardDTO>(); }
+std::span<const TableSchema> GameMasterSchemas() {
+  return SchemasOf<WordDTO, ParameterDTO, AbTestDTO, SdkIdsDTO, TenjinEventDTO, PushDTO,
+                   StageOrderDTO, StageDTO, StageSpecialDTO, StageSpecialOrderDTO, StagePositionDTO,
+                   StagePositionDetailDTO, StageContentDTO, StageClearWordDTO, SkinDTO,
+                   SkinPieceDTO, GdprPartnerLinkDTO, FingerTutorialDTO, FingerTutorialStepDTO,
+                   StagePositionRowDTO, StageMaterialChangeSetDTO, StageClearGiftSkinDTO,
+                   RaceNpcDTO, RaceDTO, NpcNameDTO, StagePlateContentDTO, StageCalendarDTO,
+                   StageCalendarOrderDTO, BackgroundDTO, DailyMissionDTO, RewardDTO>();
+}
 
 }  // namespace pellow::Shared::Database

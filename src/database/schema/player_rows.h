@@ -6,7 +6,8 @@
 
 #include "database/schema/schema.h"
 
-namespace pellow::Shared::Database::inline Player {
+namespace pellow::Shared::Database {
+inline namespace Player {
 
 // clang-format off
 PELLOW_TABLE(PlayerInfoDTO, PlayerBaseDTO, "player_info",
@@ -127,4 +128,5 @@ struct PlayerInGameDTO : PlayerBaseDTO {
   std::string StageType;
 };
 
-}  // namespace pellow::Shared::Database::inline Player
+}  // namespace Player
+}  // namespace pellow::Shared::Database

@@ -67,7 +67,7 @@ using namespace Shared::Database;
     PELLOW_EACH(PELLOW_FIELD_A columns)                                            \
     static TableSchema Schema() {                                                  \
       using Self = Record;                                                         \
-      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", "1", "1")          \
+      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", "1", "1")     \
                                             PELLOW_EACH(PELLOW_COLUMN_A columns)}; \
       return {tableName, kColumns};                                                \
     }                                                                              \
@@ -77,8 +77,7 @@ using namespace Shared::Database;
 #define PELLOW_COLUMN(Type, field, name, ...) \
   {name, static_cast<Type BaseDTO::*>(&Self::field), __VA_ARGS__},
 
-// A macro cannot call itself, so two take turns along the list; the one left over is made to
-// vanish.
+// A macro cannot call itself, so two take turns along the list; the one left over vanishes.
 #define PELLOW_EACH(...) PELLOW_CLOSE(__VA_ARGS__)
 #define PELLOW_CLOSE(...) __VA_ARGS__##_END
 #define PELLOW_FIELD_A(...) PELLOW_FIELD(__VA_ARGS__) PELLOW_FIELD_B

@@ -14,11 +14,6 @@ constexpr int kChannelCount = 24;
 constexpr int kBufferSamples = 512;  // 12 ms: a click still belongs to the frame that caused it.
 
 bool OpenDevice() {
-  // Without a sound card, ALSA would fill standard error with complaints. The environment wins.
-  std::error_code ignored;
-  if (!std::filesystem::exists("/dev/snd", ignored)) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
-  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,8 +53,15 @@ struct SpeakerOutput::Channel {
   bool paused = false;
 };
 
-SpeakerOutput::SpeakerOutput()
-    : _channels(kChannelCount), _opened(std::async(std::launch::async, OpenDeviceOnThisThread)) {}
+SpeakerOutput::SpeakerOutput() : _channels(kChannelCount) {
+  // Without a sound card, ALSA would fill standard error with complaints. The environment wins.
+  std::error_code ignored;
+  if (!std::filesystem::exists("/dev/snd", ignored)) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+  }
+  // Only now, because SDL's hints have no lock.
+  _opened = std::async(std::launch::async, OpenDeviceOnThisThread);
+}
 
 SpeakerOutput::~SpeakerOutput() {
   if (!_opened.get()) return;

@@ -78,8 +78,9 @@ std::string EncodeUtf8(std::u32string_view text) {
     int length = 4;
     while (point < kFirstOfLength[length]) --length;
     bytes += static_cast<char>(kLeadOfLength[length] | point >> 6 * (length - 1));
-    for (int i = length - 2; i >= 0; --i)
+    for (int i = length - 2; i >= 0; --i) {
       bytes += static_cast<char>(0x80 | (point >> 6 * i & 0x3F));
+    }
   }
   return bytes;
 }

@@ -184,11 +184,14 @@ void Tween::AdvanceAll() {
     tween.elapsed += tween.unscaled ? Clock::UnscaledDelta() : Clock::Delta();
     if (!Guarded([&] { tween.Seek(tween.elapsed); })) tween.End(false);
   }
-  std::erase_if(playingTweens, [](const std::shared_ptr<State>& tween) {
-    if (tween->inSequence) return true;
-    if (!tween->IsActive()) tween->Release();
-    return tween->ended;
-  });
+
+  // Letting go of callbacks runs destructors that may start tweens, so the list is settled first.
+  std::vector<std::shared_ptr<State>> ended;
+  for (auto& tween : playingTweens) {
+    if (!tween->inSequence && !tween->IsActive()) ended.push_back(std::move(tween));
+  }
+  std::erase_if(playingTweens, [](const auto& tween) { return !tween || tween->inSequence; });
+  for (const auto& tween : ended) tween->Release();
 }
 
 void Tween::DropAll() {
@@ -206,6 +209,7 @@ Sequence Sequence::Join(const Tween& tween) const {
   if (_state && tween) {
     const double start = _state->lastAppendedAt;
     tween._state->inSequence = true;
+    if (tween._state->loops == kEndless) tween._state->loops = 1;
     _state->steps.push_back({start, tween._state});
     _state->duration = std::max(_state->duration, start + tween._state->TotalTime());
   }

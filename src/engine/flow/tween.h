@@ -70,7 +70,7 @@ class Tween {
 };
 
 /// Tweens on a time line. A tween that is added to a sequence no longer plays by itself, and takes
-/// its start value when its turn comes.
+/// its start value when its turn comes. An endless one plays once.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -36,7 +36,6 @@ class App {
   /// Pauses and then ends the loop, once this frame is over.
   void Quit() { _quitting = true; }
   bool IsQuitting() const { return _quitting; }
-  bool IsPaused() const { return _paused; }
   /// Fires now and then while no frames run, for what has to go on in the background.
   Stream<> WhilePaused() const { return _whilePaused; }
 

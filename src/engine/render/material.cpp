@@ -7,9 +7,9 @@ namespace engine {
 namespace {
 
 /// In the order of ShaderProperty.
-constexpr std::array<std::string_view, 7> kPropertyNames{
+constexpr std::array<std::string_view, 8> kPropertyNames{
     "_Color",      "_Metallic",   "_Glossiness", "_EmissionColor",
-    "_ShineColor", "_ShinePower", "_Dissolve"};
+    "_ShineColor", "_ShinePower", "_MainColor",  "_Dissolve"};
 
 constexpr std::string_view kEmissionKeyword = "_EMISSION";
 

@@ -21,7 +21,8 @@ enum class ShaderProperty {
   EmissionColor,
   ShineColor,
   ShinePower,
-  Dissolve,  ///< From 0, whole, to 1, gone.
+  MainColor,  ///< What a canvas material adds to its graphic.
+  Dissolve,   ///< From 0, whole, to 1, gone.
 };
 
 /// A property by its enumerator or by its name. An unknown name throws std::invalid_argument.

@@ -37,8 +37,9 @@ void SkinSceneAdapter::Bind() {
 }
 
 void SkinSceneAdapter::OpenSkinScene() {
-  if (std::exchange(_isOpeningScene, true))
+  if (std::exchange(_isOpeningScene, true)) {
     throw std::logic_error("OpenSkinScene: すでに表示中です");
+  }
   Resources::ReleaseUnused();
   Scenes::Load(GlobalSceneName::Skin);
 }

@@ -27,6 +27,7 @@ void SkinScrollView::UpdateData(const std::vector<SkinListData>& items) {
   UpdateContents(items);
   scroller->SetTotalCount(static_cast<int>(items.size()));
   for (Object* indicator : _pageGroup->Children()) indicator->Destroy();
+  _pageList.clear();
 }
 
 }  // namespace pellow

@@ -41,6 +41,8 @@ class SkinScrollView : public PagedView<SkinListData> {
 
  private:
   void OnStart() override;
+
+  std::vector<Ref<Image>> _pageList;
 };
 
 }  // namespace pellow

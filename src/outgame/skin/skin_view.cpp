@@ -97,7 +97,7 @@ void SkinView::DrawTab(SkinType type, int& tickedId, std::optional<int> newTicke
 
 SkinCell* SkinView::FindCellOfSkin(int skinId) const {
   for (SkinCell* cell : _scrollView->GetObject().FindAllBelow<SkinCell>()) {
-    if (cell->IsLive() && cell->Skin()->SkinId == skinId) return cell;
+    if (cell->IsLive() && cell->Skin() && cell->Skin()->SkinId == skinId) return cell;
   }
   return nullptr;
 }

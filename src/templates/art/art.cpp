@@ -86,6 +86,8 @@ void RegisterArt() {
       return Sprite::FromTexture(PaintBackground(name, Screen::Size()));
     });
   }
+  Resources::Register<Material>("BuildIn/Materials/AddColor",
+                                [] { return std::make_shared<Material>(Shading::Unlit); });
   RegisterThumbnails("Sprites/Skin/Nut", kNutSkins, NutPicture);
   RegisterThumbnails("Sprites/Skin/Bolt", kBoltSkins, BoltPicture);
   RegisterThumbnails("Sprites/Skin/Theme", kThemes, ThemePicture);

@@ -40,9 +40,9 @@ struct Parts {
 
 void AddStates(Animator& animator, const Parts& parts) {
   const auto add = [&](const char* name, float duration, bool loops, auto poseAt) {
-    animator.AddState(name, {.duration = duration,
-                             .pose = [=](float t) { parts.Strike(poseAt(t)); },
-                             .loops = loops});
+    animator.AddState(
+        name,
+        {.duration = duration, .pose = [=](float t) { parts.Strike(poseAt(t)); }, .loops = loops});
   };
   add("IdleZero", 1, false, [](float) { return Pose{.charge = 0}; });
   add("Idle", 1.6f, true, [](float t) { return Pose{.scale = 1 + 0.02f * std::sin(2 * kPi * t)}; });

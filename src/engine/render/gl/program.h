@@ -28,6 +28,7 @@ class Program {
   void Set(const char* uniform, int value) const { glUniform1i(Find(uniform), value); }
   void Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
   void Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
+  void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
   void Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
   }

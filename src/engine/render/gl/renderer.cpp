@@ -121,6 +121,9 @@ void Renderer::Draw(const std::vector<CanvasItem>& canvases, float greyOut) {
       program.Use();
       program.Set("uScreenSize", Vec2(_size));
       program.Set("uGreyOut", greyOut);
+      const Color added =
+          batch.material ? batch.material->GetColor(ShaderProperty::MainColor) : kTransparent;
+      program.Set("uAdded", Vec3(added.r, added.g, added.b) * added.a);
       SetClip(batch.clip);
       _uploads.Bind(batch.texture);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
