@@ -100,7 +100,7 @@ class Glancing : public WindowHost {
   using WindowHost::WindowHost;
 
   void Draw() override {
-    if (Clock::Frame() % 90 == 0) WindowHost::Draw();
+    if (Clock::Frame() % 200 == 0) WindowHost::Draw();
   }
 };
 

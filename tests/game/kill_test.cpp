@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr glm::ivec2 kScreen{180, 320};  // Nobody looks closely, and many starts have to be drawn.
 constexpr int kKills = 12;
 constexpr int kKilled = 128 + SIGKILL;
 
@@ -53,14 +54,15 @@ class Killed : public testing::Test {
   /// Kills the game at that step of a start, or at the end of the start if that comes first.
   /// Returns the number of steps that it took.
   int StartAndKill(int step, const std::function<bool()>& hasStarted) const {
+    fs::remove(computer.DataDir() / "analytics.jsonl");
+    WaitFor("the last start's window to go", std::not_fn(hasStarted));
+
     Tripwire tripwire(computer.DataDir(), step);
     const auto game = computer.Start(settings);
     tripwire.Arm(game->Id());
     WaitFor("a start", [&] { return game->ExitStatus() || hasStarted(); });
-    if (step == Tripwire::kNever || game->ExitStatus()) {
-      EXPECT_EQ(game->ExitStatus(),
-                step == Tripwire::kNever ? std::nullopt : std::optional(kKilled))
-          << game->Errors();
+    if (const auto status = game->ExitStatus()) {
+      EXPECT_TRUE(step != Tripwire::kNever && status == kKilled) << game->Errors();
     }
     return tripwire.Disarm();
   }
@@ -78,14 +80,9 @@ class Killed : public testing::Test {
       fs::remove_all(computer.DataDir());
       fs::copy(original.Path(), computer.DataDir());
       StartAndKill(moment, hasStarted);
-
-      fs::remove(computer.DataDir() / "analytics.jsonl");
-      WaitFor("the window to go", std::not_fn(hasStarted));
       StartAndKill(Tripwire::kNever, hasStarted);
       ExpectSound();
       EXPECT_EQ(Query(kBelongings), undisturbed);
-      fs::remove(computer.DataDir() / "analytics.jsonl");
-      WaitFor("the window to go", std::not_fn(hasStarted));
     }
     return undisturbed;
   }
@@ -97,7 +94,7 @@ class Killed : public testing::Test {
     return settings.back();
   }
 
-  Computer computer{PELLOW_GAME};
+  Computer computer{PELLOW_GAME, kScreen};
   TempDir host;
   Words settings;
   /// --gtest_random_seed tries other moments.
@@ -109,7 +106,7 @@ TEST_F(Killed, DuringTheFirstStartTheNextOneMakesItGood) {
 }
 
 TEST_F(Killed, DuringAMasterUpdateTheNextStartHasAllOfItAndTheProgress) {
-  Game twin({.stage = 24, .screen = Computer::kScreen, .dataDir = computer.DataDir()});
+  Game twin({.stage = 24, .screen = kScreen, .dataDir = computer.DataDir()});
   const Vec2 play = FaceOfPlayButton(twin);
 
   tools::MasterTables tables(PELLOW_MASTER_DIR);
@@ -142,8 +139,8 @@ tools::MasterTables EndlessGame() {
 }
 
 TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
-  constexpr int kStepsOfTwoStages = 150;
-  Game twin({.masterUrl = Serve(EndlessGame()), .screen = Computer::kScreen});
+  constexpr int kStepsOfTwoStages = 100;
+  Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
   twin.WaitForInput();
   std::vector<Vec2> clicks{twin.BoltPoint(0), twin.BoltPoint(1)};
   clicks.push_back(FaceOfPlayButton(twin));

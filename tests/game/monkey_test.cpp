@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -18,7 +19,7 @@ constexpr int kBouts = 10, kActsInABout = 120;
 bool IsAtTheBoard(Game& game) {
   const auto* puzzle = World::FindFirst<SortPuzzlePresenter>();
   return puzzle && puzzle->CanInput() && QXPopupManager::I()->PopupCount() == 0 &&
-         !game.IsVisible("CloseAd");
+         !game.IsVisible("CloseAd") && !game.IsVisible("Close");
 }
 
 /// Presses the first of `buttons` that there is, twice a second, until a board takes input.
@@ -32,19 +33,21 @@ void FindTheBoard(Game& game, const std::vector<std::string>& buttons) {
 
 void GetBackToABoard(Game& game) {
   game.clients.device.IsOffline = false;
+  Clock::SetTimeScale(1);  // The developer's arrow keys change it.
   FindTheBoard(
       game, {"CloseAd", "Close", "No", "NoThanks", "Take", "Next", "Yes", "Share", "Play", "Back"});
 }
 
-/// Leaves the last nut of a win in the air, unless the stage is one that has no buttons.
+/// Leaves the last nut of a win in the air, except in a stage that has no buttons.
 void StartOverAndWin(Game& game) {
   game.SettledBoard();  // Throws for a nut that has gone astray.
   if (!IsAtTheBoard(game)) return;
 
   if (!game.CanPress("Reset")) {
-    // Only the bolt under the finger takes a tap.
+    // The two tutorials cannot be lost, and are small enough to be won by chance.
     const int bolts = std::ssize(game.Puzzle().Model()->PieceContainers);
-    for (int tap = 0; tap < 100 && !game.IsCleared(); ++tap) game.TapBolts({tap % bolts});
+    for (int tap = 0; tap < 2000 && !game.IsCleared(); ++tap)
+      game.TapBolts({Random::Range(0, bolts)});
     return game.StepUntil([&] { return game.IsCleared(); });
   }
   const bool hasMoved = game.Puzzle().Model()->CacheOrderCount() > 0;
@@ -92,6 +95,7 @@ const Outing kOutings[] = {
     {"NewPlayerUnderTestA", {.environment = "testA"}},
     {"UnderTestA", {.stage = 18, .environment = "testA"}},
     {"DataProtectionZone", {.stage = 9, .edit = RefuseSharing, .timeZone = "Europe/Berlin"}},
+    {"WithTheDeveloperTools", {.stage = 12, .developerTools = true}},
 };
 
 INSTANTIATE_TEST_SUITE_P(From, RandomInput, testing::ValuesIn(kOutings));

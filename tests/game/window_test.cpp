@@ -44,7 +44,7 @@ TEST(RealGame, IsPlayedToStageTwoClosedAndOpenedAtHome) {
   auto game = computer.Start({"--dev"});
   AwaitEvent(computer, *game, "Start:0001");
   AwaitDrawing(computer, *game);
-  // Only the bolt under the finger takes a click, so going round is safe whenever the input opens.
+  // The stage allows no wrong move, so going round wins it whenever its input opens.
   Computer::Await(*game, "the first clear", [&] {
     computer.desktop.Click(steps);
     return computer.CountEvents("Clear:0001") > 0;

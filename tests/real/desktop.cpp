@@ -35,6 +35,16 @@ struct Desktop::Connection {
     XSync(display, False);
   }
 
+  std::vector<uint32_t> Pixels(glm::ivec2 corner, glm::ivec2 size) const {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), corner.x, corner.y, size.x,
+                              size.y, AllPlanes, ZPixmap);
+    if (!image) throw std::runtime_error("cannot read the screen");
+    const auto* first = reinterpret_cast<const uint32_t*>(image->data);
+    std::vector<uint32_t> pixels(first, first + size.x * size.y);
+    XDestroyImage(image);
+    return pixels;
+  }
+
   Display* display;
 };
 
@@ -55,20 +65,10 @@ Desktop::~Desktop() {
   _server.Wait();
 }
 
-std::vector<uint32_t> Desktop::Picture() const {
-  Display* display = _connection->display;
-  XImage* image =
-      XGetImage(display, DefaultRootWindow(display), 0, 0, _size.x, _size.y, AllPlanes, ZPixmap);
-  if (!image) throw std::runtime_error("cannot read the screen");
-  const auto* first = reinterpret_cast<const uint32_t*>(image->data);
-  std::vector<uint32_t> pixels(first, first + _size.x * _size.y);
-  XDestroyImage(image);
-  return pixels;
-}
+std::vector<uint32_t> Desktop::Picture() const { return _connection->Pixels({0, 0}, _size); }
 
 glm::ivec3 Desktop::ColorAt(engine::Vec2 point) const {
-  const glm::ivec2 at = FromTopLeft(point);
-  const uint32_t pixel = Picture().at(at.y * _size.x + at.x);
+  const uint32_t pixel = _connection->Pixels(FromTopLeft(point), {1, 1}).front();
   return glm::ivec3(pixel >> 16, pixel >> 8, pixel) & 0xFF;
 }
 
