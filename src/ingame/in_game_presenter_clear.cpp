@@ -87,7 +87,7 @@ void InGamePresenter::UpdateMissionKey(int stageOrder) {
 StageResult InGamePresenter::DescribeResult(std::vector<ClearPopupDto> gifts) const {
   const float firstGiftStage = ParameterService::I()->GetParam(Const::ShowSkinButtonsStage);
   const bool showsGifts = _model->IsNormalStage() && !gifts.empty() && firstGiftStage > 0 &&
-                          firstGiftStage <= PlayerService::I()->CurrentStageNum() - 1;
+                          firstGiftStage <= PlayerService::I()->ClearedStageCount();
   const bool showsMissions = _model->IsShowDailyMission();
   const int streak = _model->ConsecutiveClearCount();
   return {.isShowWinStreak = _model->IsShowClearCountAtStageClear(),

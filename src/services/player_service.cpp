@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include <algorithm>
+
 #include "database/db_model.h"
 #include "database/schema/master_file.h"
 #include "foundation/app_version.h"
@@ -95,6 +97,8 @@ bool PlayerService::IsSpecialLevel() const { return Info().IsSpecialLevel; }
 int PlayerService::PlayerCurrentSpecialStageOrder() const {
   return Info().PlayerCurrentSpecialStageOrder;
 }
+
+int PlayerService::ClearedStageCount() const { return std::max(CurrentStageNum(), 1) - 1; }
 
 void PlayerService::InCreaseCurrentStageNum() { AddTo(Info().CurrentStageNum, 1); }
 

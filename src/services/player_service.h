@@ -34,6 +34,8 @@ class PlayerService : public Singleton<PlayerService> {
   // Progress. Both numbers count from 1 and name the next stage of their kind.
   int CurrentStageNum() const;
   int PlayerCurrentSpecialStageOrder() const;
+  /// The normal stages before the current one; never negative.
+  int ClearedStageCount() const;
   /// Whether the next visit of the in-game scene plays the special stage.
   bool IsSpecialLevel() const;
   void InCreaseCurrentStageNum();

@@ -17,6 +17,7 @@ KeyCode KeyOf(SDL_Keycode key) {
     case SDLK_END: return KeyCode::End;
     case SDLK_KP_ENTER: return KeyCode::Return;
     case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_SEMICOLON: return KeyCode::Colon;  // One key on most keyboards.
     default: return key <= SDLK_DELETE ? static_cast<KeyCode>(key) : KeyCode::None;
   }
 }

@@ -20,7 +20,7 @@ void ClearPopupProgressBar::InitGiftProgress(const ClearPopupDto& clearPopupDto)
   _giftProgressText->SetText(
       ReplaceAll(WordService::I()->GetWord(Const::SkinPopupAcquiredStageText), "{stage}",
                  std::to_string(goal)));
-  _stageTextInGauge->SetText(Format("{0} / {1}", PlayerService::I()->CurrentStageNum() - 1, goal));
+  _stageTextInGauge->SetText(Format("{0} / {1}", PlayerService::I()->ClearedStageCount(), goal));
 }
 
 Tween ClearPopupProgressBar::Show() {

@@ -46,7 +46,7 @@ std::vector<ClearPopupDto> Advance() {
   for (const auto& row : rows) {
     const auto skin = skins.GetSkinDTO(row->SkinId, SkinType::None);
     if (!skin || skin->AcquisitionStage < 1) continue;
-    gifts.push_back(ProgressToward(*skin, PlayerService::I()->CurrentStageNum() - 1));
+    gifts.push_back(ProgressToward(*skin, PlayerService::I()->ClearedStageCount()));
     if (gifts.back().isGiftProgressCompleted) {
       skins.CreatePlayerSkin(skin->SkinId, /*isAcquired=*/false);
     }

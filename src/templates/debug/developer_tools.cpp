@@ -82,7 +82,7 @@ void BuildSliderEntry(Object& root) {
 void BuildList(Object& root) {
   Put(root, Stretch());
   Dimmer(root, 0.6f);
-  Object& card = Card(root, "Card", Stretch(28, 44, 28, 72), kSheet);
+  Object& card = Card(root, "Card", Stretch(24, 20, 24, 72), kSheet);
   auto& list = root.Add<DebugListView>();
   Icon(card, "wrench", TopLeft({46, -46}, {40, 40}), palette::kYellow);
   list._heading = Label(card, "Heading", "Developer", kTitle.Sized(34).Flush(TextAlign::Left),
