@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/io/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "frame_budget.h"
 #include "templates/art/catalogue.h"

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/scenes.h"
 #include "engine/io/files.h"
+#include "engine/render/camera.h"
 #include "puzzle/view/piece_container_view.h"
 #include "search/win_search.h"
 #include "services/stage_content_service.h"

@@ -5,6 +5,7 @@
 #include <map>
 #include <stop_token>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "foundation/singleton.h"
 

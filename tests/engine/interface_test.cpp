@@ -18,12 +18,6 @@ MATCHER_P2(IsNear, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 0.01f; }
 
 class Interface : public testing::Test {
  protected:
-  std::vector<CanvasItem> Draw() {
-    std::vector<CanvasItem> items;
-    AppendCanvases(items);
-    return items;
-  }
-
   Driver driver{{.screen = {640, 1136}}};
   Object& canvas = ScreenCanvas(driver.Spawn(), "Canvas", Order::Hud);
 };
@@ -117,15 +111,15 @@ TEST_F(Interface, AFillShowsItsShareOfTheImage) {
 TEST_F(Interface, SpritesAndTextShareOneDrawCallUntilAMaskSplitsIt) {
   PrimaryButton(canvas, "Play", "Level 24", Center());
   CountBadge(IconButton(canvas, "Undo", "undo", Bottom({0, 100})).face, "Badge");
-  EXPECT_EQ(Draw().at(0).batches.size(), 1);
+  EXPECT_EQ(PaintCanvases().at(0).batches.size(), 1);
 
   Label(ScrollList(canvas, "List", 0, TopBand(-50, 100)).content, "Row", "Row", kBody, Band(0, 50));
-  const auto batches = Draw().at(0).batches;
+  const auto batches = PaintCanvases().at(0).batches;
   ASSERT_EQ(batches.size(), 2);
   EXPECT_EQ(batches[1].clip, (Rect{0, 1036, 640, 100}));
 
   canvas.Add<CanvasGroup>().Alpha = 0;
-  EXPECT_TRUE(Draw().empty());
+  EXPECT_TRUE(PaintCanvases().empty());
 }
 
 TEST_F(Interface, AMeshEffectRewritesTheMeshWhileItIsLive) {
@@ -134,11 +128,11 @@ TEST_F(Interface, AMeshEffectRewritesTheMeshWhileItIsLive) {
   };
   Object& panel = Node(canvas, "Panel");
   panel.Add<Image>();
-  Draw();
+  PaintCanvases();
   Mark& mark = panel.Add<Mark>();
-  EXPECT_THAT(Draw().at(0).vertices.at(0).extra, IsNear(7, 8));
+  EXPECT_THAT(PaintCanvases().at(0).vertices.at(0).extra, IsNear(7, 8));
   mark.SetEnabled(false);
-  EXPECT_THAT(Draw().at(0).vertices.at(0).extra, IsNear(0, 0));
+  EXPECT_THAT(PaintCanvases().at(0).vertices.at(0).extra, IsNear(0, 0));
 }
 
 TEST_F(Interface, EverySpriteIsPaintedEvenWhenTheAtlasRunsOutOfRoom) {
@@ -146,7 +140,7 @@ TEST_F(Interface, EverySpriteIsPaintedEvenWhenTheAtlasRunsOutOfRoom) {
        std::filesystem::directory_iterator(App::Current().PackageDir() / "sprites")) {
     Icon(canvas, file.path().stem(), Center({}, {180, 180}));
   }
-  const Texture& atlas = *Draw().at(0).batches.at(0).texture;
+  const Texture& atlas = *PaintCanvases().at(0).batches.at(0).texture;
   EXPECT_GT(atlas.width * atlas.height, 1024 * 1024);
 
   for (Image* image : canvas.FindAllBelow<Image>()) {

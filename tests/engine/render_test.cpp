@@ -154,7 +154,7 @@ TEST(Particles, AreDrawnOnceByTheirCameraOrTheirCanvasUntilTheyHaveGone) {
 
   driver.StepSeconds(0.5f);
   const DrawList list = BuildDrawList();
-  EXPECT_EQ(list.passes.at(0).inFront.at(0).indices.size(), 5 * 6u);
+  EXPECT_EQ(list.passes.at(0).particles.at(0).indices.size(), 5 * 6u);
   EXPECT_EQ(list.overlays.at(0).indices.size(), 3 * 6u);
 
   driver.StepSeconds(0.6f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"

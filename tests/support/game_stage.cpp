@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "ingame/in_game_model.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "puzzle/view/piece_container_view.h"

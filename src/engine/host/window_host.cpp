@@ -7,6 +7,7 @@
 
 #include "engine/audio/speaker_output.h"
 #include "engine/core/errors.h"
+#include "engine/core/held.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/host/app.h"
@@ -20,14 +21,6 @@ constexpr Vec2 kDefaultSize{540, 960};
 /// A longer frame slows the game down instead of making it jump.
 constexpr float kLongestStep = 0.1f;
 constexpr int kPausedWaitMilliseconds = 250;
-
-template <auto Release>
-struct Releaser {
-  void operator()(auto* resource) const { Release(resource); }
-};
-
-template <class T, auto Release>
-using Held = std::unique_ptr<T, Releaser<Release>>;
 
 /// One of SDL's subsystems, for as long as this lives.
 class Subsystem {

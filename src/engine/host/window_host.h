@@ -19,7 +19,8 @@ class WindowHost : public Host {
   explicit WindowHost(const std::string& title, std::optional<glm::ivec2> size = std::nullopt);
   ~WindowHost() override;
 
-  /// Shows a message and waits until it is dismissed. Without a display it does nothing.
+  /// Shows a message and waits until it is dismissed. It does nothing without a display, or on one
+  /// that has neither the core X fonts nor zenity to draw it with.
   static void ShowErrorBox(const std::string& title, const std::string& message);
 
   /// From an RGBA texture.

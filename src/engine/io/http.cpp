@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/clock.h"
+#include "engine/core/held.h"
 #include "engine/core/strings.h"
 
 namespace engine {
@@ -15,8 +16,7 @@ constexpr long kMaxRedirects = 5;
 std::map<CURL*, HttpRequest*> running;
 
 CURLM* Transfers() {
-  static const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers(curl_multi_init(),
-                                                                               curl_multi_cleanup);
+  static const Held<CURLM, curl_multi_cleanup> transfers(curl_multi_init());
   return transfers.get();
 }
 

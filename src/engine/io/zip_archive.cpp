@@ -3,8 +3,9 @@
 #include <zip.h>
 
 #include <array>
-#include <memory>
 #include <stdexcept>
+
+#include "engine/core/held.h"
 
 namespace engine::ZipArchive {
 namespace {
@@ -12,16 +13,16 @@ namespace {
 constexpr zip_uint16_t kFirstOfJanuary1980 = 1 << 5 | 1;
 constexpr zip_uint32_t kCompressionLevel = 6;
 
-using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
-using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-using Entry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+using Source = Held<zip_source_t, zip_source_free>;
+using Archive = Held<zip_t, zip_discard>;
+using Entry = Held<zip_file_t, zip_fclose>;
 
 Source SourceOf(std::string_view bytes) {
-  return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+  return Source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
 }
 
 Archive Open(const Source& source, int flags) {
-  Archive archive(zip_open_from_source(source.get(), flags, nullptr), zip_discard);
+  Archive archive(zip_open_from_source(source.get(), flags, nullptr));
   if (archive) zip_source_keep(source.get());  // The archive has taken over the first reference.
   return archive;
 }
@@ -47,7 +48,7 @@ void Require(bool succeeded) {
 std::optional<std::string> ReadFirstEntry(std::string_view archive, size_t maxBytes) {
   const Archive opened = Open(SourceOf(archive), ZIP_RDONLY);
   if (!opened) return std::nullopt;
-  const Entry entry(zip_fopen_index(opened.get(), 0, 0), zip_fclose);
+  const Entry entry(zip_fopen_index(opened.get(), 0, 0));
   if (!entry) return std::nullopt;
   return ReadAll(maxBytes, [&](char* to, size_t size) { return zip_fread(entry.get(), to, size); });
 }

@@ -13,7 +13,6 @@ namespace engine {
 
 enum class ClearFlags {
   SolidColor,  ///< Begins with the background colour.
-  Depth,       ///< Draws over the cameras before it.
   Nothing,     ///< Draws among what the cameras before it drew: nearer things still hide its own.
 };
 

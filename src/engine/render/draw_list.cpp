@@ -97,16 +97,15 @@ void AddMeshes(const Camera& camera, CameraPass& pass) {
 }
 
 void AddParticles(const Camera& camera, CameraPass& pass) {
-  constexpr Vec2 kCornerUvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const Mat4 toClip = pass.projection * pass.view;
   const Object& eye = camera.GetObject();
 
   // One item for each texture, however many systems share it.
   const auto itemFor = [&](const TexturePtr& texture) -> CanvasItem& {
-    for (CanvasItem& item : pass.inFront) {
+    for (CanvasItem& item : pass.particles) {
       if (item.batches.front().texture == texture) return item;
     }
-    return pass.inFront.emplace_back(CanvasItem{.batches = {{.texture = texture}}});
+    return pass.particles.emplace_back(CanvasItem{.batches = {{.texture = texture}}});
   };
 
   ParticleSystem::ForEach([&](const ParticleSystem& system) {
@@ -119,7 +118,7 @@ void AddParticles(const Camera& camera, CameraPass& pass) {
       for (size_t corner = 0; corner < quad.corners.size(); ++corner) {
         const Vec4 clip = toClip * Vec4(quad.corners[corner], 1);
         item.vertices.push_back({.position = (Vec2(clip) / clip.w + 1.f) / 2.f * Screen::Size(),
-                                 .uv = kCornerUvs[corner],
+                                 .uv = ParticleQuad::kUvs[corner],
                                  .color = Color32::From(quad.color)});
       }
       for (uint32_t corner : {0, 1, 2, 0, 2, 3}) item.indices.push_back(first + corner);
@@ -170,7 +169,7 @@ DrawStats DrawList::Stats() const {
     Count(pass.behind, stats);
     Count(pass.opaque, stats);
     Count(pass.blended, stats);
-    Count(pass.inFront, stats);
+    Count(pass.particles, stats);
   }
   Count(overlays, stats);
   return stats;
@@ -201,18 +200,10 @@ DrawList BuildDrawList() {
   DrawList list;
   for (const Camera* camera : cameras) list.passes.push_back(PassOf(*camera));
 
-  std::vector<CanvasItem> canvases;
-  AppendCanvases(canvases);
-  std::ranges::stable_sort(canvases, {}, &CanvasItem::order);
-  for (CanvasItem& canvas : canvases) {
-    const size_t index = std::ranges::find(cameras, canvas.camera) - cameras.begin();
-    if (canvas.placement == CanvasPlacement::Overlay || index == cameras.size()) {
-      list.overlays.push_back(std::move(canvas));
-      continue;
-    }
-    CameraPass& pass = list.passes[index];
-    const bool behind = canvas.placement == CanvasPlacement::BehindScene;
-    (behind ? pass.behind : pass.inFront).push_back(std::move(canvas));
+  const size_t main = std::ranges::find(cameras, Camera::Main()) - cameras.begin();
+  for (CanvasItem& canvas : PaintCanvases()) {
+    const bool behind = canvas.isBehindScene && main < cameras.size();
+    (behind ? list.passes[main].behind : list.overlays).push_back(std::move(canvas));
   }
   return list;
 }

@@ -1,8 +1,8 @@
 // What one frame shows, as plain records: the boundary between the scene and the backend.
 //
 // The passes are drawn in order. A pass is one camera: its clearing, the canvases behind it, its
-// opaque meshes, its blended meshes, its particles, and the canvases in front of it. The overlay
-// canvases come last. A list is good until the scene changes.
+// opaque meshes, its blended meshes and its particles. The overlay canvases come last. A list is
+// good until the scene changes.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +33,9 @@ struct CanvasBatch {
   uint32_t firstIndex = 0, indexCount = 0;
 };
 
-enum class CanvasPlacement { Overlay, BehindScene, InFrontOfScene };
-
 struct CanvasItem {
-  CanvasPlacement placement = CanvasPlacement::Overlay;
-  /// Whose pass it is part of; without a live camera it is an overlay.
-  const Camera* camera = nullptr;
-  int order = 0;  ///< Ascending within one place; equal ones keep their order.
+  /// It opens the main camera's pass. Where there is none, it is an overlay like the others.
+  bool isBehindScene = false;
   std::vector<CanvasVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<CanvasBatch> batches;
@@ -72,8 +68,7 @@ struct CameraPass {
 
   std::vector<CanvasItem> behind;
   std::vector<MeshBatch> opaque, blended;
-  /// The particles, already projected, and then the canvases.
-  std::vector<CanvasItem> inFront;
+  std::vector<CanvasItem> particles;  ///< Already projected on to the screen.
 };
 
 struct DrawStats {

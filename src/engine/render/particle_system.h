@@ -53,7 +53,9 @@ struct ParticleSettings {
 };
 
 struct ParticleQuad {
-  /// In world space: top left, top right, bottom right and bottom left of the texture.
+  static constexpr Vec2 kUvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+  /// In world space, and in the order of kUvs.
   std::array<Vec3, 4> corners;
   Color color;
 };

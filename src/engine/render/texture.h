@@ -26,8 +26,7 @@ struct Texture {
   bool repeats = false;
   bool mipmapped = false;  ///< For a picture that is drawn at less than half its size.
   uint32_t revision = 0;   ///< Whoever changes the pixels or the size adds one.
-  /// Optional, for a large texture that changes bit by bit: the revision at which each row last
-  /// did.
+  /// Optional, for a large texture that changes bit by bit: the last revision of each row.
   std::vector<uint32_t> rowRevisions;
 
   /// The filtered colour at `uv`.

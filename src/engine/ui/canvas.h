@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -18,14 +17,11 @@ class Canvas : public Component, public Roster<Canvas> {
  public:
   explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) {}
 
-  /// Higher is further in front. Below zero, the canvas lies behind the scene.
+  /// Higher is further in front. Below zero, the canvas lies behind what the main camera sees;
+  /// otherwise it lies over every camera's picture.
   int SortOrder;
-  /// Makes it part of that camera's picture, where it would otherwise lie over all of them. Behind
-  /// the scene, the main camera stands in. Its world space is the screen either way.
-  Ref<Camera> DrawnBy;
 
   /// The scaler: at 0 the canvas is as wide as the reference size, at 1 as high.
-  float MatchWidthOrHeight() const { return _match; }
   void SetMatchWidthOrHeight(float match);
 
   /// Pixels to a canvas unit.
@@ -49,8 +45,6 @@ class Canvas : public Component, public Roster<Canvas> {
 class CanvasGroup : public Component {
  public:
   float Alpha = 1;
-  /// When off, controls still stop the pointer but do not answer it.
-  bool Interactable = true;
   /// When off, the pointer passes through.
   bool BlocksPointer = true;
 };

@@ -34,14 +34,7 @@ struct Inherited {
 class CanvasPainter {
  public:
   explicit CanvasPainter(const Canvas& canvas) : _density(DensityFor(canvas.ScaleFactor())) {
-    const bool behind = canvas.SortOrder < 0;
-    _item.order = canvas.SortOrder;
-    _item.camera = canvas.DrawnBy || !behind ? canvas.DrawnBy.Get() : Camera::Main();
-    if (behind) {
-      _item.placement = CanvasPlacement::BehindScene;
-    } else if (_item.camera) {
-      _item.placement = CanvasPlacement::InFrontOfScene;
-    }
+    _item.isBehindScene = canvas.SortOrder < 0;
     Visit(canvas.GetObject(), {});
   }
 
@@ -75,11 +68,10 @@ class CanvasPainter {
   }
 
   void Add(const ParticleSystem& particles, const Inherited& inherited) {
-    constexpr Vec2 kCornerUvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const ParticleQuad& quad : particles.Quads()) {
       for (const int corner : {0, 1, 2, 0, 2, 3}) {
         _item.vertices.push_back(
-            {quad.corners[corner], kCornerUvs[corner], {}, Faded(quad.color, inherited)});
+            {quad.corners[corner], ParticleQuad::kUvs[corner], {}, Faded(quad.color, inherited)});
       }
     }
     EndRun({particles.settings.texture, nullptr, inherited.clip});
@@ -110,17 +102,19 @@ class CanvasPainter {
 
 }  // namespace
 
-void AppendCanvases(std::vector<CanvasItem>& items) {
-  const size_t before = items.size();
+std::vector<CanvasItem> PaintCanvases() {
+  // An atlas that fills up midway starts over, and if one frame alone fills it, it grows.
+  std::vector<CanvasItem> items;
   for (int attempt = 0; attempt < kAtlasAttempts; ++attempt) {
     if (Atlas::IsFull()) Atlas::MakeRoom(/*mustGrow=*/attempt > 1);
-    items.resize(before);
+    items.clear();
     for (const Canvas* canvas : Canvas::InOrder()) {
       CanvasItem item = CanvasPainter(*canvas).Take();
       if (!item.batches.empty()) items.push_back(std::move(item));
     }
-    if (!Atlas::IsFull()) return;
+    if (!Atlas::IsFull()) break;
   }
+  return items;
 }
 
 }  // namespace engine

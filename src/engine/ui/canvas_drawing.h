@@ -8,6 +8,6 @@
 namespace engine {
 
 /// One item for each live canvas that shows anything, from back to front.
-void AppendCanvases(std::vector<CanvasItem>& items);
+std::vector<CanvasItem> PaintCanvases();
 
 }  // namespace engine

@@ -13,13 +13,11 @@ class Control : public Component, public PointerReceiver {
   RectTransform& GetRect() const { return RectTransform::Of(GetObject()); }
 
   /// A control that is not interactable still stops the pointer.
-  bool IsInteractable() const { return _interactable.Value(); }
   void SetInteractable(bool interactable) { _interactable.SetValue(interactable); }
   const ObservableValue<bool>& Interactable() const { return _interactable; }
 
  protected:
-  /// Whether it is interactable, and no group above it says otherwise.
-  bool IsUsable() const;
+  bool IsUsable() const { return IsLive() && _interactable.Value(); }
   bool Accepts(const PointerData& pointer) const { return pointer.button == 0 && IsUsable(); }
 
  private:

@@ -12,31 +12,25 @@
 #include <unordered_map>
 
 #include "engine/core/errors.h"
+#include "engine/core/held.h"
 
 namespace engine::Font {
 namespace {
 
 constexpr char kFamily[] = "M PLUS 2";
+/// In the order of FontWeight.
+constexpr std::array kWeights{FC_WEIGHT_BOLD, FC_WEIGHT_EXTRABOLD, FC_WEIGHT_BLACK};
 constexpr int kLargestSize = 400;
 /// FreeType counts in 64ths of a pixel.
 constexpr int kSubpixels = 64;
 
-template <class T, auto Free>
-struct Freer {
-  void operator()(T* handle) const { Free(handle); }
-};
-
-template <class Pointer, auto Free, class T = std::remove_pointer_t<Pointer>>
-using Handle = std::unique_ptr<T, Freer<T, Free>>;
-
 /// The installed files of the family, by their weight on fontconfig's scale.
 std::map<int, std::string> FindFiles() {
-  const Handle<FcConfig*, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-  const Handle<FcPattern*, FcPatternDestroy> family(
+  const Held<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+  const Held<FcPattern, FcPatternDestroy> family(
       FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, nullptr));
-  const Handle<FcObjectSet*, FcObjectSetDestroy> wanted(
-      FcObjectSetBuild(FC_FILE, FC_WEIGHT, nullptr));
-  const Handle<FcFontSet*, FcFontSetDestroy> fonts(
+  const Held<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, FC_WEIGHT, nullptr));
+  const Held<FcFontSet, FcFontSetDestroy> fonts(
       config ? FcFontList(config.get(), family.get(), wanted.get()) : nullptr);
 
   std::map<int, std::string> files;
@@ -52,7 +46,7 @@ std::map<int, std::string> FindFiles() {
 }
 
 struct Face {
-  Handle<FT_Face, FT_Done_Face> handle;
+  Held<FT_FaceRec_, FT_Done_Face> handle;
   std::unordered_map<char32_t, float> advances;
 };
 
@@ -67,8 +61,6 @@ class Typeface {
   FT_Library Library() const { return _library.get(); }
 
   Face& Open(FontWeight weight) {
-    constexpr std::array kWeights{FC_WEIGHT_MEDIUM, FC_WEIGHT_BOLD, FC_WEIGHT_EXTRABOLD,
-                                  FC_WEIGHT_BLACK};
     Face& face = _faces[static_cast<size_t>(weight)];
     if (face.handle) return face;
 
@@ -85,9 +77,9 @@ class Typeface {
   std::map<Atlas::Key, Rect> areas;
 
  private:
-  Handle<FT_Library, FT_Done_FreeType> _library;
+  Held<FT_LibraryRec_, FT_Done_FreeType> _library;
   std::map<int, std::string> _files = FindFiles();
-  std::array<Face, 4> _faces;
+  std::array<Face, kWeights.size()> _faces;
 };
 
 Typeface& TheTypeface() {
@@ -98,7 +90,7 @@ Typeface& TheTypeface() {
 void Thicken(FT_Glyph& glyph, int subpixels) {
   FT_Stroker made = nullptr;
   if (FT_Stroker_New(TheTypeface().Library(), &made) != 0) return;
-  const Handle<FT_Stroker, FT_Stroker_Done> stroker(made);
+  const Held<FT_StrokerRec_, FT_Stroker_Done> stroker(made);
   FT_Stroker_Set(made, subpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
   FT_Glyph_StrokeBorder(&glyph, made, /*inside=*/false, /*destroy=*/true);
 }
@@ -111,7 +103,7 @@ Bitmap Paint(FT_Face face, char32_t code, int size, int outlineSubpixels, Rect& 
   }
   if (outlineSubpixels > 0) Thicken(glyph, outlineSubpixels);
   const bool failed = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) != 0;
-  const Handle<FT_Glyph, FT_Done_Glyph> owned(glyph);
+  const Held<FT_GlyphRec_, FT_Done_Glyph> owned(glyph);
   if (failed) return {};
 
   const auto& painted = *reinterpret_cast<FT_BitmapGlyph>(glyph);
@@ -145,7 +137,7 @@ Glyph GlyphOf(char32_t code, FontWeight weight, float texels, float outline) {
   // Sizes that are close share their glyphs.
   const int size = std::clamp(static_cast<int>(std::lround(texels / 4)) * 4, 4, kLargestSize);
   const int outlineSubpixels = static_cast<int>(outline * static_cast<float>(size * kSubpixels));
-  const int sizeAndWeight = size * 4 + static_cast<int>(weight);
+  const int sizeAndWeight = size * std::ssize(kWeights) + static_cast<int>(weight);
   const Atlas::Key key{nullptr, static_cast<int>(code), sizeAndWeight, outlineSubpixels};
 
   Typeface& typeface = TheTypeface();

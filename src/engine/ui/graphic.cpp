@@ -41,10 +41,4 @@ Tween TweenAlpha(Graphic& graphic, float to, float duration) {
       [&graphic](float alpha) { graphic.SetAlpha(alpha); }, to, duration);
 }
 
-Tween TweenColor(Graphic& graphic, Color to, float duration) {
-  return TweenTo(
-      graphic.GetObject(), [&graphic] { return graphic.GetColor(); },
-      [&graphic](Color color) { graphic.SetColor(color); }, to, duration);
-}
-
 }  // namespace engine

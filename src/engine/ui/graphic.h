@@ -90,8 +90,7 @@ class MeshEffect : public Component {
   void OnDisable() override { GetGraphic().MarkMeshForRebuild(); }
 };
 
-/// Both are owned by the graphic's object.
+/// Owned by the graphic's object.
 Tween TweenAlpha(Graphic& graphic, float to, float duration);
-Tween TweenColor(Graphic& graphic, Color to, float duration);
 
 }  // namespace engine

@@ -21,7 +21,6 @@ class RectTransform : public Component {
 
   Vec2 AnchorMin() const { return _anchorMin; }
   Vec2 AnchorMax() const { return _anchorMax; }
-  Vec2 Pivot() const { return _pivot; }
   /// These keep the anchored position and the size delta.
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
@@ -31,12 +30,9 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vec2 position);
 
   /// How much larger it is than the span of its anchors: its size, where they meet.
-  Vec2 SizeDelta() const { return _sizeDelta; }
   void SetSizeDelta(Vec2 delta);
 
   /// From the lower anchor to the bottom left corner, and from the upper to the top right one.
-  Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
   void SetOffsets(Vec2 min, Vec2 max);
 
   const Rect& LocalRect() const { return _rect; }

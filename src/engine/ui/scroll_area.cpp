@@ -37,7 +37,9 @@ void ScrollArea::OnPointerDown(const PointerData& pointer) {
 void ScrollArea::OnPointerDrag(const PointerData& pointer) {
   if (!_held || pointer.button != 0) return;
   const bool pastEnd = Offset() < 0 || Offset() > MaxOffset();
-  const float distance = pointer.delta.y / GetObject().Scale().y * (pastEnd ? kGripPastEnd : 1);
+  const float scale = GetObject().Scale().y;
+  if (scale == 0) return;
+  const float distance = pointer.delta.y / scale * (pastEnd ? kGripPastEnd : 1);
   _drag.Add(distance);
   MoveTo(Offset() + distance);
 }

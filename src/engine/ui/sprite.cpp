@@ -4,13 +4,12 @@
 
 #include <map>
 
+#include "engine/core/held.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 
 namespace engine {
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The first attribute of that name, which is the root element's.
 std::optional<float> NumberAttribute(std::string_view svg, const std::string& name) {
@@ -23,7 +22,7 @@ std::optional<float> NumberAttribute(std::string_view svg, const std::string& na
 
 Bitmap Rasterise(const std::string& svg, glm::ivec2 size) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  const SurfacePtr surface(IMG_LoadSizedSVG_RW(source, size.x, size.y), SDL_FreeSurface);
+  const Held<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSizedSVG_RW(source, size.x, size.y));
   SDL_RWclose(source);
   if (!surface) return {};
 

@@ -13,16 +13,14 @@
 
 namespace engine {
 
-enum class FontWeight { Medium, Bold, ExtraBold, Black };
+enum class FontWeight { Bold, ExtraBold, Black };
 enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
 /// Lengths are in canvas units.
 struct TextStyle {
   float size = 32;
   FontWeight weight = FontWeight::ExtraBold;
   TextAlign align = TextAlign::Center;
-  VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wraps = false;
   bool readsTags = true;
   /// The height of a line, as a factor on its size.

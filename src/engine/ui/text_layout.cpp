@@ -93,12 +93,11 @@ std::vector<PlacedChar> LayOutText(Chars chars, const TextStyle& style, const Re
   const float scale = FitScale(chars, style, room);
   const Block block = BreakLines(chars, style, room.x / scale);
 
-  // Both enumerations run from one side over the middle to the other.
+  // The enumeration runs from the left over the middle to the right.
   const float across = static_cast<float>(style.align) / 2;
-  const float down = static_cast<float>(style.verticalAlign) / 2;
 
   std::vector<PlacedChar> placed;
-  float top = rect.Max().y - (rect.height - block.size.y * scale) * down;
+  float top = rect.Center().y + block.size.y * scale / 2;
   for (const Line& line : block.lines) {
     // The capitals stand in the middle of the line, which is where the eye looks for a label.
     Vec2 pen(rect.x + (rect.width - line.width * scale) * across,

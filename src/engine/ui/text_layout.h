@@ -18,7 +18,7 @@ struct PlacedChar {
 /// At full size; with a `width` above zero, a style that wraps does so there.
 Vec2 MeasureText(std::span<const StyledChar> chars, const TextStyle& style, float width);
 
-/// As large as fits into `rect`. A side of no length sets no limit.
+/// As large as fits into `rect`, and halfway up it. A side of no length sets no limit.
 std::vector<PlacedChar> LayOutText(std::span<const StyledChar> chars, const TextStyle& style,
                                    const Rect& rect);
 

@@ -40,7 +40,8 @@ class ClearPopup : public ResultPopup {
   // Wired by the template.
   Ref<Button> _nextButtonWithoutClaim;
   Ref<Text> _nextButtonWithoutClaimText;
-  Ref<Text> _giftProgressText;  ///< May be absent.
+  Ref<Text> _giftProgressText;  ///< May be absent, as may the image.
+  Ref<Image> _giftProgressImage;
   Ref<RectTransform> _giftProgressRectTransform;
   std::vector<Ref<ClearPopupProgressBar>> _clearPopupProgressBars;
   Ref<Image> _messageBannerV101, _messageBannerV103;
@@ -72,6 +73,7 @@ class ClearPopup : public ResultPopup {
   void AppendReward(const Sequence& sequence);
   void MakeRoomForParts();
 
+  float _oldProgressValue = 0, _newProgressValue = 0;  ///< Spare: each bar has its own.
   bool _isShowGiftProgress = false, _isShowDailyMission = false, _isShowWinStreak = false;
   bool _isAutoClearPopupNext = false;
   bool _isClearLayoutChange = false;

@@ -46,6 +46,7 @@ class DailyMissionShineEffect : public MeshEffect {
 
   float m_Location = 0, m_Width = 0.25f, m_Softness = 1;
   float m_Brightness = 1, m_Rotation = 0, m_Highlight = 1;
+  float _brightTime = 0, _currentTime = 0, _nextBrightTime = 1.5f;  ///< Spare.
 };
 
 }  // namespace pellow

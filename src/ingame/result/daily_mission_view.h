@@ -40,6 +40,7 @@ class MissionView : public Component {
   void Pop(Tween::Callback change);
 
   std::string _requiredCountText;
+  Color _pickedColor;  ///< Spare.
 };
 
 /// The day's gift, a silhouette until it is earned.
@@ -55,6 +56,9 @@ class RewardItemView : public Component {
 
   // Wired by the template.
   Ref<Object> _giftIcon, _giftSilhouetteIcon;
+
+ private:
+  bool _isReceivedReward = false;  ///< Spare.
 };
 
 /// Its object also has a CanvasGroup.

@@ -31,6 +31,7 @@ class GetSkinPopup : public ResultPopup {
   void Answer(bool hideAfterClaim, const SkipCallback& onClose);
 
   bool _shouldShowClaimButton = false;
+  float _oldProgressValue = 0, _newProgressValue = 0;  ///< Spare.
 };
 
 }  // namespace pellow

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/held.h"
 #include "engine/core/strings.h"
 #include "engine/host/app.h"
 #include "engine/io/files.h"
@@ -46,7 +47,7 @@ utsname Kernel() {
 
 /// Empty for an address that names none.
 std::string HostOf(const std::string& url) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  const engine::Held<CURLU, curl_url_cleanup> parsed(curl_url());
   char* part = nullptr;
   if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK ||
       curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {

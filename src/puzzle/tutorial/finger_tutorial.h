@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/flow/stream.h"
+#include "engine/render/camera.h"
 #include "engine/render/grey_out.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/flow/motion.h"
+#include "engine/render/camera.h"
 #include "foundation/const.h"
 #include "foundation/util.h"
 #include "puzzle/view/nut_parameter.h"

@@ -1,5 +1,6 @@
 #include "puzzle/view/sort_puzzle_root_view.h"
 
+#include "engine/render/camera.h"
 #include "foundation/const.h"
 #include "foundation/input.h"
 #include "puzzle/model/puzzle_dto.h"

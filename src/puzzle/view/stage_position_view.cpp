@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "foundation/const.h"
 #include "foundation/util.h"

@@ -70,8 +70,7 @@ Model BoltShadowModel();
 /// For a floor of any shape that fills the view: the theme's picture shows through it, unlit and
 /// behind everything else.
 MaterialPtr FloorMaterial(std::string_view theme);
-/// White pictures for particles: a four-pointed glint, and a soft dot.
+/// For particles: a white, four-pointed glint.
 TexturePtr SparkleTexture();
-TexturePtr DotTexture();
 
 }  // namespace pellow::templates

@@ -150,11 +150,4 @@ TexturePtr SparkleTexture() {
   return texture;
 }
 
-TexturePtr DotTexture() {
-  static const TexturePtr texture = PaintTexture(32, 32, [](Vec2 uv) {
-    return kWhite.WithAlpha(1 - glm::smoothstep(0.25f, 0.5f, glm::length(uv - 0.5f)));
-  });
-  return texture;
-}
-
 }  // namespace pellow::templates

@@ -3,6 +3,7 @@
 #include "debug/in_game_debuger.h"
 #include "engine/core/scenes.h"
 #include "engine/io/resources.h"
+#include "engine/render/camera.h"
 #include "foundation/globals.h"
 #include "foundation/ui_base.h"
 #include "ingame/in_game_presenter.h"

@@ -20,8 +20,6 @@ inline constexpr Color kNavy = Color::Hex(0x27337C);
 inline constexpr Color kNight = Color::Hex(0x121942);  ///< Dimmers, covers and shadows.
 inline constexpr Color kLink = Color::Hex(0x1F78E0);
 inline constexpr Color kSuccess = Color::Hex(0x43C232);
-inline constexpr Color kAlert = Color::Hex(0xFF4757);
-inline constexpr Color kOrange = Color::Hex(0xF58A0B);
 inline constexpr Color kYellow = Color::Hex(0xFFDF45);
 
 inline constexpr Tone kGreen{Color::Hex(0x92E852), Color::Hex(0x36B42C), Color::Hex(0x1E821F)};

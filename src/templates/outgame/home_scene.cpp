@@ -1,10 +1,9 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/camera.h"
 #include "outgame/home_scene_presenter.h"
-#include "templates/art/catalogue.h"
-#include "templates/art/dimensions.h"
+#include "templates/board/parts.h"
 #include "templates/ingame/battery.h"
 #include "templates/kit/kit.h"
 #include "templates/outgame/outgame.h"
@@ -28,26 +27,18 @@ void Aim(Camera& camera) {
   camera.fieldOfView = 2 * glm::degrees(std::atan(halfHeight / kDistance));
 }
 
-Object& AddModel(Object& parent, std::string name, const Model& model, float height = 0) {
-  Object& object = parent.AddChild(std::move(name));
-  object.SetLocalPosition(kUp * height);
-  object.Add<MeshRenderer>(model.mesh, model.material);
-  return object;
-}
-
 /// Returns the bolt; its last child is its top nut.
 Object& AddBolt(Object& scene, Vec3 position, std::initializer_list<int> colors) {
-  Object& bolt = scene.AddChild("Bolt");
-  bolt.SetLocalPosition(position);
+  Object& bolt = Point(scene, "Bolt", position);
   const BoltSkin& steel = BoltSkinNamed(kBoltSkins.front());
-  AddModel(bolt, "Shadow", BoltShadowModel());
-  AddModel(bolt, "Base", {BaseMesh(), steel.base});
-  AddModel(bolt, "Shaft", {ShaftMesh(kBoltLength), steel.shaft});
-  AddModel(bolt, "Tip", {TipMesh(), steel.top}, ShaftTop(kBoltLength));
-  if (colors.size() == kBoltLength) AddModel(bolt, "Cap", CapModel(), StackTop(kBoltLength));
+  Shape(bolt, "Shadow", BoltShadowModel());
+  Shape(bolt, "Base", {BaseMesh(), steel.base});
+  Shape(bolt, "Shaft", {ShaftMesh(kBoltLength), steel.shaft});
+  Shape(bolt, "Tip", {TipMesh(), steel.top}, kUp * ShaftTop(kBoltLength));
+  if (colors.size() == kBoltLength) Shape(bolt, "Cap", CapModel(), kUp * StackTop(kBoltLength));
 
   for (int slot = 0; const int color : colors) {
-    AddModel(bolt, "Nut", NutModel(kNutSkins.front(), color), SlotHeight(slot++))
+    Shape(bolt, "Nut", NutModel(kNutSkins.front(), color), kUp * SlotHeight(slot++))
         .SetLocalRotation(Euler(kSeatedRotation));
   }
   return bolt;

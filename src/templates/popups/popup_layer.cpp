@@ -24,8 +24,9 @@ WalletPanel& AddWallet(Object& parent) {
 KeyPanel& AddKeys(Object& parent) {
   Object& row = Row(parent, "Keys", 8, Top({0, -70}, {200, 64}));
   auto& panel = row.Add<KeyPanel>();
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     panel.keys.push_back(Icon(row, "key", Center({}, {56, 56})).GetObject());
+  }
   panel.Hide();
   return panel;
 }

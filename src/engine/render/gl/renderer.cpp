@@ -20,8 +20,7 @@ void Clear(const CameraPass& pass) {
   const Vec3 color = Greyed(pass.backgroundColor, pass.greyOut);
   glClearColor(color.r, color.g, color.b, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT |
-          (pass.clearFlags == ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT : 0));
+  glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 }
 
 void ClearToBlack() {
@@ -62,7 +61,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
   ClearToBlack();
   for (const CameraPass& pass : list.passes) {
     Draw(pass);
-    if (&pass != &list.passes.back()) Draw(pass.inFront, pass.greyOut);
+    if (&pass != &list.passes.back()) Draw(pass.particles, pass.greyOut);
   }
 
   if (smooths) {
@@ -71,8 +70,8 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
     ClearToBlack();
     _sceneTarget.Show();
   }
-  // What lies on top of the last meshes stays out of the smoothing, which would soften its text.
-  if (!list.passes.empty()) Draw(list.passes.back().inFront, list.passes.back().greyOut);
+  // What lies on top of the last meshes has smooth edges already, and the filter would blur it.
+  if (!list.passes.empty()) Draw(list.passes.back().particles, list.passes.back().greyOut);
   Draw(list.overlays, 0);
 }
 

@@ -22,7 +22,7 @@ class Renderer {
   void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size);
 
  private:
-  /// All but what lies in front of its meshes.
+  /// All but its particles.
   void Draw(const CameraPass& pass);
   void Draw(const MeshBatch& batch, const CameraPass& pass);
   void Draw(const std::vector<CanvasItem>& canvases, float greyOut);
