@@ -9,8 +9,10 @@
 namespace pellow::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Not;
 using testing::StartsWith;
 
 void PressAndSettle(Game& game, std::string_view name) {
@@ -30,6 +32,33 @@ TEST(Home, ShowsTheLevelAndLeadsToTheNormalStage) {
   PressAndSettle(game, "Play");
   EXPECT_EQ(Scenes::ActiveName(), "InGame");
   EXPECT_FALSE(PlayerService::I()->IsSpecialLevel());
+}
+
+TEST(Home, ADoubleClickOnPlaySpendsNoBoosterInTheStageBelowIt) {
+  Game game({.stage = 5});
+  game.StepSeconds(2);
+  const int stock = game.AddBolts();
+  const Vec2 aboveAddBolt = game.CenterOf("Play") + Vec2(70, -46);
+  game.TapAt(aboveAddBolt);
+  game.StepSeconds(0.15f);
+  ASSERT_TRUE(game.Find("AddBolt").Get<RectTransform>().ContainsScreenPoint(aboveAddBolt));
+  game.Host().Audio().TakePlayed();
+  game.TapAt(aboveAddBolt);
+  EXPECT_THAT(game.Host().Audio().TakePlayed(), Not(Contains("common_button")));
+  EXPECT_EQ(game.AddBolts(), stock);
+}
+
+TEST(Settings, EveryButtonClicksOnceWhileTheSoundIsOn) {
+  Game game({.stage = 5});
+  game.StepSeconds(2);
+  game.Host().Audio().TakePlayed();
+  const std::pair<const char*, int> presses[] = {{"Settings", 1},  {"Terms", 1}, {"Sound", 0},
+                                                 {"Vibration", 0}, {"Sound", 1}, {"Close", 1},
+                                                 {"Skins", 1}};
+  for (const auto& [name, clicks] : presses) {
+    PressAndSettle(game, name);
+    EXPECT_THAT(game.Host().Audio().TakePlayed(), Contains("common_button").Times(clicks)) << name;
+  }
 }
 
 TEST(Settings, OpenOnceSwitchOnceAndLeadToThePagesAndTheMail) {

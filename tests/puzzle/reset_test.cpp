@@ -44,6 +44,10 @@ TEST(Reset, AsksFirstAndThenCostsTheStreak) {
   EXPECT_EQ(Streak(), 0) << "before the countdown has ended";
   WaitForPopups(game);
   EXPECT_EQ(game.SettledBoard(), "211|12|");
+
+  game.TapBolts({0, 2});
+  OpenQuestion(game, "Reset");
+  EXPECT_EQ(game.TextOf("Battery/Warning"), "No win streak to lose");
 }
 
 TEST(Reset, ActsOnceOnADoubleTap) {

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// Coverage is sampled so many times along each side of a pixel.
-constexpr int kFineness = 3;
+constexpr int kFineness = 2;
 constexpr float kFarthest = std::numeric_limits<float>::max();
 
 /// x and y of its corners count samples from the top left.

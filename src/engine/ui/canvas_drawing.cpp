@@ -58,6 +58,11 @@ class CanvasPainter {
 
   void Add(Graphic& graphic, const Inherited& inherited) {
     if (!graphic.IsLive() || graphic.GetColor().a < kInvisible) return;
+    // What is scrolled out of sight does not have its sprite painted until it comes into view.
+    if (inherited.clip) {
+      const Rect shown = Overlap(graphic.GetRect().ScreenRect(), *inherited.clip);
+      if (shown.width <= 0 || shown.height <= 0) return;
+    }
     const GraphicMesh& mesh = graphic.Mesh(_density);
     const Mat4& toScreen = graphic.GetObject().LocalToWorld();
     for (const GraphicVertex& vertex : mesh.vertices) {

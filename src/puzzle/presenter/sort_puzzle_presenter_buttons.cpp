@@ -68,6 +68,7 @@ void SortPuzzlePresenter::ResetPuzzleWithConsecutiveClearCheck() {
   // The streak is lost at once, so that quitting during the countdown does not save it.
   const int streak = ConsecutiveClearService::I()->ConsecutiveClearCount();
   ConsecutiveClearService::I()->ResetConsecutiveClearCount();
+  View().SetActiveConsecutiveClearIcon(false);
   ShowResetConsecutivePopup(BindTo(this, [this] { ResetPuzzle(); }), streak);
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "engine/core/screen.h"
 #include "engine/io/resources.h"
 #include "engine/render/still.h"
 #include "engine/ui/sprite.h"
@@ -82,9 +81,8 @@ void RegisterThumbnails(const std::string& prefix, std::span<const std::string_v
 
 void RegisterArt() {
   for (std::string_view name : kBackgrounds) {
-    Resources::Register<Sprite>("BuildIn/Sprites/Background/" + std::string(name), [name] {
-      return Sprite::FromTexture(PaintBackground(name, Screen::Size()));
-    });
+    Resources::Register<Sprite>("BuildIn/Sprites/Background/" + std::string(name),
+                                [name] { return Sprite::FromTexture(ScreenBackground(name)); });
   }
   Resources::Register<Material>("BuildIn/Materials/AddColor",
                                 [] { return std::make_shared<Material>(Shading::Unlit); });

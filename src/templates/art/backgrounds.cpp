@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/screen.h"
+#include "engine/flow/timers.h"
 #include "templates/art/catalogue.h"
 #include "templates/art/finishes.h"
 #include "templates/art/painter.h"
@@ -211,18 +212,45 @@ void Galaxy(Painter& painter) {
 constexpr std::array<void (*)(Painter&), kBackgrounds.size()> kScenes{
     Studio, Hard, Special, Workshop, Meadow, Sunset, Ocean, Galaxy};
 
+/// Those of the screen backgrounds that are in use, in the same order.
+std::array<std::weak_ptr<Texture>, kBackgrounds.size()> onScreen;
+
+void RepaintForScreen() {
+  for (size_t i = 0; i < onScreen.size(); ++i) {
+    const auto picture = onScreen[i].lock();
+    if (!picture || Vec2(picture->width, picture->height) == Screen::Size()) continue;
+    const uint32_t revision = picture->revision;
+    *picture = std::move(*PaintBackground(kBackgrounds[i], Screen::Size()));
+    picture->revision = revision + 1;
+  }
+}
+
 }  // namespace
 
-TexturePtr PaintBackground(std::string_view name, glm::ivec2 pixels) {
+std::shared_ptr<Texture> PaintBackground(std::string_view name, glm::ivec2 pixels) {
   Painter painter(pixels);
   kScenes[IndexOfName(kBackgrounds, name)](painter);
   return painter.Picture();
 }
 
+TexturePtr ScreenBackground(std::string_view name) {
+  std::weak_ptr<Texture>& shared = onScreen[IndexOfName(kBackgrounds, name)];
+  auto picture = shared.lock();
+  if (!picture) shared = picture = PaintBackground(name, Screen::Size());
+  return picture;
+}
+
+void KeepBackgroundsSharp(Object& scene) {
+  // Painting takes a moment, so it waits until the window is no longer being dragged.
+  Interval(0.25f).Subscribe(scene, [size = std::make_shared<Vec2>(Screen::Size())] {
+    if (std::exchange(*size, Screen::Size()) == Screen::Size()) RepaintForScreen();
+  });
+}
+
 MaterialPtr FloorMaterial(std::string_view theme) {
   return Once(IndexOfName(kThemes, theme), [&] {
     const auto material = std::make_shared<Material>(Shading::Backdrop);
-    material->texture = PaintBackground(theme, Screen::Size());
+    material->texture = ScreenBackground(theme);
     return material;
   });
 }

@@ -1,16 +1,42 @@
+#include <optional>
+
 #include "engine/flow/animator.h"
+#include "engine/flow/motion.h"
 #include "engine/io/resources.h"
 #include "engine/render/collider.h"
 #include "foundation/const.h"
 #include "foundation/resource.h"
 #include "puzzle/view/piece_container_set.h"
 #include "puzzle/view/piece_container_view.h"
+#include "puzzle/view/piece_view.h"
 #include "templates/board/parts.h"
 
 namespace pellow::templates {
 namespace {
 
 using BodyBuilder = void (*)(Object& root, int length);
+
+/// A row makes room for the added bolt in a single frame. This lets a bolt and its nuts be seen to
+/// slide to where they already are.
+class SlideAside : public Component {
+  void OnLateFrame() override {
+    const Vec3 place = GetObject().Position();
+    const Vec3 behind = std::exchange(_place, place).value_or(place) - place;
+    if (behind == Vec3(0)) return;
+    Slide(GetObject(), behind);
+    for (const PieceView* nut : GetObject().Get<PieceContainerView>().ContainPieces()) {
+      Slide(nut->GetObject(), behind);
+    }
+  }
+
+  static void Slide(Object& object, Vec3 behind) {
+    Object& look = *object.FindChild(kLook);
+    look.SetPosition(object.Position() + behind);
+    TweenLocalPosition(look, Vec3(0), 0.22f).SetEase(Ease::OutCubic);
+  }
+
+  std::optional<Vec3> _place;
+};
 
 void BuildNutBolt(Object& root, int length) {
   const BoltSkin& skin = BoltSkinNamed(kBoltSkins.front());
@@ -89,14 +115,16 @@ PieceContainerView& Container(Object& row, std::string name, int capacity, float
   view._pieceSelectedPoint = Point(root, "Selected", kUp * HeldHeight(capacity));
   view._pieceRotationOffset = {90, 0, 0};
 
-  view._nutsContainerSet = Body(root, "NutBolt", BuildNutBolt, capacity);
-  view._screwContainerSet = Body(root, "ScrewBolt", BuildScrew, capacity);
+  Object& look = root.AddChild(kLook);
+  root.Add<SlideAside>();
+  view._nutsContainerSet = Body(look, "NutBolt", BuildNutBolt, capacity);
+  view._screwContainerSet = Body(look, "ScrewBolt", BuildScrew, capacity);
   view._transparentContainerSet = Body(root, "PreviewBolt", BuildPreview, 0);
   view._transparentContainerSet->_addContainerButtonPosition =
       Point(root, "Button", kUp * SlotHeight(3));
   view.DisableTransparentContainer();
 
-  view._clearEffectsContainer = ClearEffects(root, capacity);
+  view._clearEffectsContainer = ClearEffects(look, capacity);
   view._showEffect = Effect(root, "ShowEffect", NewBoltGlitter());
   for (MeshRenderer* renderer : root.FindAllBelow<MeshRenderer>()) {
     view._tutorialFocusRenderers.emplace_back(renderer);

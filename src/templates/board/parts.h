@@ -18,6 +18,10 @@ namespace pellow::templates {
 inline constexpr char kPieceOutlinePath[] = "BuildIn/Prefabs/PieceOutline";
 inline constexpr char kUIConfettiPath[] = "BuildIn/Prefabs/UIConfetti";
 
+/// The child of a bolt or a piece that holds all that is seen of it. It can lag behind its parent
+/// without the game's positions being any the less exact.
+inline constexpr char kLook[] = "Look";
+
 /// How long a nut takes to screw down in a move. The skins' spins are timed to it.
 inline constexpr float kScrewDownSeconds = 0.18f;
 

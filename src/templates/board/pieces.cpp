@@ -41,16 +41,17 @@ void BuildPieceSkin(Object& root, std::string_view skin, int colorId) {
 
 void BuildPieceRoot(Object& root) {
   auto& view = root.Add<PieceView>();
-  view._pieceScaleOrigin = root.AddChild("Piece");
+  Object& look = root.AddChild(kLook);
+  view._pieceScaleOrigin = look.AddChild("Piece");
 
-  Object& placeholder = root.AddChild("Placeholder");
+  Object& placeholder = look.AddChild("Placeholder");
   view._hiddenPlaceholderScaleOrigin = placeholder;
   view._hiddenOldNut = PieceShape(placeholder, "Hexagon", HiddenNutModel());
   view._hiddenScrewNut = PieceShape(placeholder, "Round", HiddenRoundNutModel());
 
   // The plate rocks and shrinks about its middle, halfway to the next bolt.
   const Vec3 middle = kRight * kBoltSpacing / 2.f;
-  view._plateScaleHolderOrigin = Point(root, "Plate", middle);
+  view._plateScaleHolderOrigin = Point(look, "Plate", middle);
   PieceShape(*view._plateScaleHolderOrigin, "Board", PlateModel(kBoltSpacing), -middle);
   view._plateHideEffect = Effect(root, "PlateEffect", PlateSplinters(), middle);
   Effect(view._plateHideEffect->GetObject(), "Glints", Glints());

@@ -60,6 +60,7 @@ void AddStates(Animator& animator, const Parts& parts) {
   const Curve shown{{0.28f, 1}, {0.38f, 0}, {0.88f, 0}, {1, 1}};
   const Curve shudder{{0.04f, 0}, {0.12f, 5}, {0.38f, 0}};
   add("ConfirmReset", 2.6f, true, [=](float t) {
+    if (parts.current.PlainText() == "0") return Pose{.charge = 0};
     return Pose{left.Evaluate(t), shown.Evaluate(t), 1, shudder.Evaluate(t) * std::sin(t * 110)};
   });
 }

@@ -32,6 +32,15 @@ void AddCannon(Object& shower, float side) {
                                      .drag = 2.2f}));
 }
 
+/// Keeps a label as wide as its text, so that what stands beside it stays close.
+class Snug : public Component {
+  void OnFrame() override {
+    auto& label = GetObject().Get<Text>();
+    label.GetRect().SetSizeDelta(
+        {std::min(label.PreferredSize().x + 16, 380.f), label.GetRect().Size().y});
+  }
+};
+
 }  // namespace
 
 StartEffectCutInView& AddStartBanner(Object& scene) {
@@ -54,6 +63,7 @@ StartEffectCutInView& AddStartBanner(Object& scene) {
   Object& line = Row(banner, "Line", 16, Stretch(0, 0, 0, 6));
   view._layoutGroup = line.Get<StackLayout>();
   view._stageNumText = Label(line, "Stage", "", kDisplay, Center({}, {380, 110}));
+  view._stageNumText->GetObject().Add<Snug>();
   view._batteryView = Battery(line, Center({}, {170, 70}));
 
   // It has left the board by the time the last nut has landed on it.

@@ -9,6 +9,7 @@
 #include "ingame/in_game_presenter.h"
 #include "puzzle/presenter/in_game_input_manager.h"
 #include "puzzle/view/start_effect_manager.h"
+#include "templates/art/backgrounds.h"
 #include "templates/board/board.h"
 #include "templates/debug/developer_tools.h"
 #include "templates/ingame/flourishes.h"
@@ -33,6 +34,7 @@ Image& AddBackground(Object& scene) {
   Image& picture = Picture(canvas, "Background", nullptr, Stretch());
   picture.SetFit(ImageFit::Cover);
   picture.GetObject().SetActive(false);
+  KeepBackgroundsSharp(scene);
   return picture;
 }
 

@@ -7,7 +7,7 @@ namespace pellow::templates {
 namespace {
 
 constexpr Vec2 kBoosterSize{132, 100};
-const Place kFooter = BottomBand(84, 110);
+const Place kFooter = BottomBand(78, 110);
 
 /// The add button is smaller on the preview of the bolt than in the footer.
 constexpr float kOnPreviewScale = 0.66f;
@@ -22,8 +22,11 @@ struct Booster {
 Object& Guide(Object& button) {
   Object& guide = Node(button, "Guide");
   guide.MoveToFirstSibling();
-  Haze(guide, "Glow", palette::kYellow.WithAlpha(0.7f), 38, 26, Stretch(-2));
-  Icon(guide, "arrow", Top({0, 24}, {40, 40}), palette::kYellow);
+  Object& halo = Node(guide, "Halo");
+  Box(halo, "Glow", kWhite.WithAlpha(0.28f), 34);
+  Outline(halo, "Ring", palette::kYellow, 34, 4);
+  Icon(halo, "arrow", Top({0, 24}, {40, 40}), palette::kYellow);
+  PopIn(halo);
   guide.SetActive(false);
   return guide;
 }
@@ -31,8 +34,11 @@ Object& Guide(Object& button) {
 Booster BoosterButton(Object& footer, std::string name, std::string icon) {
   const ButtonParts parts =
       IconButton(footer, std::move(name), std::move(icon), Center({}, kBoosterSize));
-  return {parts.button, CountBadge(parts.face, "Count"), VideoBadge(parts.face, "Video"),
-          Guide(parts.object)};
+  const Booster booster{parts.button, CountBadge(parts.face, "Count"),
+                        VideoBadge(parts.face, "Video"), Guide(parts.object)};
+  PopIn(booster.count.object);
+  PopIn(booster.video.object);
+  return booster;
 }
 
 void AddBoosters(SortPuzzleRootView& view, Object& footer) {
@@ -86,9 +92,9 @@ SortPuzzleRootView& BareScreen(std::string name, Object& buttons, const ScreenSe
 
 SortPuzzleRootView& HeaderScreen(std::string name, Object& controls, const ScreenSetting& setting) {
   SortPuzzleRootView& view = BareScreen(std::move(name), controls, setting);
-  Object& header = Node(controls, "Header", TopBand(-kHeaderLine, 100));
-  AddExits(view, header, Left({72, 0}));
-  AddReset(view, header, Right({-72, 0}));
+  Object& header = Node(controls, "Header");
+  AddExits(view, header, kLeftCorner);
+  AddReset(view, header, kRightCorner);
   AddBoosters(view, Row(controls, "Footer", 42, kFooter));
   return view;
 }

@@ -8,9 +8,6 @@
 
 namespace pellow::templates {
 
-/// From the top of the screen to the middle of the header.
-inline constexpr float kHeaderLine = 68;
-
 /// What the screens of a scene have in common.
 struct ScreenSetting {
   Object& hud;

@@ -1,5 +1,9 @@
 #include "templates/ingame/tutorials.h"
 
+#include <cmath>
+#include <optional>
+
+#include "engine/core/clock.h"
 #include "puzzle/tutorial/finger_tutorial.h"
 #include "templates/kit/kit.h"
 
@@ -7,10 +11,22 @@ namespace pellow::templates {
 namespace {
 
 /// The first boards are low, and leave room for a standing message below the header.
-const Place kStandingPlace = Top({0, -190}, {560, 76});
+const Place kStandingPlace = Top({0, -166}, {560, 76});
 /// A nut in hand may reach up to the header, so a warning takes the place of the title.
 const Place kWarningPlace = Top({0, -65}, {364, 88});
 constexpr Vec2 kFingertip{0.36f, 0.95f};
+
+/// Lets its object glide after a parent that jumps from place to place.
+class Trailing : public Component {
+  void OnLateFrame() override {
+    constexpr float kBriskness = 16;
+    const Vec3 goal = GetObject().Parent()->Position();
+    _position = Lerp(goal, _position.value_or(goal), std::exp(-kBriskness * Clock::Delta()));
+    GetObject().SetPosition(*_position);
+  }
+
+  std::optional<Vec3> _position;
+};
 
 void BuildHintIcon(Object& root) {
   Put(root, Center());
@@ -21,6 +37,8 @@ void BuildHintIcon(Object& root) {
   icon._icon = Picture(root, "Mark", nullptr, Center({0, 72}, {56, 56}));
   icon._text = Label(root, "Full", "Full", kCaption.Outlined(palette::kRed.lip, 4),
                      Center({0, 66}, {100, 44}));
+  PopIn(icon._icon->GetObject());
+  PopIn(icon._text->GetObject());
 }
 
 }  // namespace
@@ -59,13 +77,17 @@ void BuildFingerTutorial(Object& root) {
 
   Object& canvas = ScreenCanvas(root, "Finger", Order::Tutorial);
   tutorial._canvas = canvas.Get<Canvas>();
-  tutorial._hand = Picture(canvas, "Hand", SpriteNamed("hand"), Center({}, {170, 170}));
-  tutorial._hand->GetRect().SetPivot(kFingertip);
+  tutorial._hand = Box(canvas, "Hand", kTransparent, 1, Center({}, {2, 2}));
+
+  Image& glove = Icon(tutorial._hand->GetObject(), "hand", Center({}, {150, 150}));
+  glove.GetRect().SetPivot(kFingertip);
   // It points down at the tip of the bolt, and so hides none of the nuts.
-  tutorial._hand->GetObject().SetLocalRotation(Euler(0, 0, 168));
+  glove.GetObject().SetLocalRotation(Euler(0, 0, 168));
+  glove.GetObject().Add<Trailing>();
+  PopIn(glove.GetObject());
 
   // Ripples spread from under the fingertip.
-  Image& ripple = Icon(tutorial._hand->GetObject(), "ring", At(kFingertip, {}, {110, 110}));
+  Image& ripple = Icon(glove.GetObject(), "ring", At(kFingertip, {}, {110, 110}));
   ripple.GetObject().Add<Animator>().AddState(
       "Ripple", {.duration = 1.2f,
                  .pose =

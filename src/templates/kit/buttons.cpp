@@ -1,6 +1,7 @@
 #include "templates/kit/buttons.h"
 
 #include "templates/kit/labels.h"
+#include "templates/kit/manners.h"
 #include "templates/kit/pictures.h"
 
 namespace pellow::templates {
@@ -78,6 +79,7 @@ ButtonParts Raised(Object& parent, std::string name, const ButtonLook& look, con
   ButtonParts parts{object, object.Add<Button>(), face.GetObject()};
   Image* iconShadow = AddContent(parts, look);
   GiveWay(parts.button, parts.face, depth * 0.8f, 1);
+  AddClick(parts.button);
 
   const auto wear = [&lip, &face, iconShadow, label = parts.label](const Tone& tone) {
     face.SetGradient({tone.top, tone.bottom});
@@ -132,6 +134,7 @@ ButtonParts CloseButton(Object& parent, const Place& place) {
 ButtonParts LinkButton(Object& parent, std::string name, std::string text, const Place& place,
                        Color color) {
   ButtonParts parts = PlainButton(parent, std::move(name), place.OrSized({300, 60}));
+  AddClick(parts.button);
   parts.label = &Label(parts.face, "Label", std::move(text), {color, {.size = 28}});
   parts.button.Interactable().Changes().Subscribe(
       parts.object, [label = parts.label](bool usable) { label->SetAlpha(usable ? 1 : 0.4f); });

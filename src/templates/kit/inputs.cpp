@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "templates/kit/labels.h"
+#include "templates/kit/manners.h"
 #include "templates/kit/pictures.h"
 
 namespace pellow::templates {
@@ -48,6 +49,7 @@ Toggle& Switch(Object& parent, std::string name, const Place& place) {
   RectTransform& knob = Knob(object, Center({-travel, 0}, Vec2(size.y - 10)));
 
   auto& toggle = object.Add<Toggle>();
+  AddClick(toggle);
   toggle.OnValueChanged().Changes().Subscribe(object, [&lit, &knob, travel](bool on) {
     KillTweens(lit.GetObject());
     KillTweens(knob.GetObject());

@@ -25,6 +25,11 @@ enum class Order {
   AdClip = 60,
 };
 
+/// How far below the top every screen has the middle of its title and of its corner buttons.
+inline constexpr float kHeaderLine = 68;
+inline const Place kLeftCorner = TopLeft({72, -kHeaderLine});
+inline const Place kRightCorner = TopRight({-72, -kHeaderLine});
+
 /// An object with a Canvas, on which 640 x 1136 fits whatever the shape of the screen.
 Object& ScreenCanvas(Object& parent, std::string name, Order order);
 

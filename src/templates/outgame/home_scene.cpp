@@ -88,13 +88,15 @@ void BuildHomeScene(Object& scene) {
   Object& title = Node(hud, "Title", Center({0, 320}));
   Logo(title, Center());
   view._titleAnimation = AddTitleAnimation(scene, title, {&left, &middle, &right});
-  view._batteryView = Battery(hud, Center({0, -262}));
-  view._setting = IconButton(hud, "Settings", "settings", TopRight({-76, -76})).button;
+  view._batteryView = Battery(hud, Center({0, -276}));
+  view._setting = IconButton(hud, "Settings", "settings", kRightCorner).button;
 
   const ButtonParts start = PrimaryButton(hud, "Play", "", Center({0, -404}, {332, 120}));
+  AbsorbSecondClick(start.button);
   view._startButton = start.button;
   view._level = start.label;
   const ButtonParts skins = IconButton(hud, "Skins", "nut", Center({-238, -404}));
+  AbsorbSecondClick(skins.button);
   view._skinButton = skins.button;
   view._iconView = skins.object.Add<HomeIconView>();
 

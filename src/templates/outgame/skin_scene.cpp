@@ -31,6 +31,7 @@ SkinCell& AddCell(Object& page, int index) {
 
   cell._checkImage = Box(tile.face, "Tick", palette::kSuccess, 99, Bottom({0, 44}, {48, 48}));
   Icon(cell._checkImage->GetObject(), "check", Center({}, {28, 28}));
+  PopIn(cell._checkImage->GetObject());
 
   // The veil turns the black silhouette into a soft grey.
   cell._hiddenOverlay =
@@ -115,8 +116,8 @@ void BuildSkinScene(Object& scene) {
 
   Object& hud = ScreenCanvas(scene, "Hud", Order::Hud);
   auto& view = hud.Add<SkinView>();
-  Label(hud, "Title", "Skins", kTitle, TopBand(-74, 80, 140));
-  view.BackBtn = IconButton(hud, "Back", "back", TopLeft({76, -76})).button;
+  Label(hud, "Title", "Skins", kTitle, TopBand(-kHeaderLine, 80, 140));
+  view.BackBtn = IconButton(hud, "Back", "back", kLeftCorner).button;
 
   Object& sheet = Node(hud, "Sheet", Center({0, -60}, kCardSize));
   view._nutTabBtn = AddTab(sheet, "Nuts", -1);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "foundation/popup_manager.h"
 #include "templates/kit/kit.h"
 
 namespace pellow::templates {
@@ -10,8 +9,6 @@ namespace {
 
 constexpr float kDimming = 0.92f;
 constexpr float kDimSeconds = 0.35f;
-constexpr float kPopSeconds = 0.32f;
-constexpr float kDoubleClickSeconds = 0.5f;
 
 }  // namespace
 
@@ -60,25 +57,6 @@ void Rock(Object& object) {
   TweenLocalEuler(object, {0, 0, -5}, {0, 0, 5}, 1.1f)
       .SetEase(Ease::InOutSine)
       .SetLoops(kEndless, LoopType::Yoyo);
-}
-
-void PopIn(Object& object, float delay) {
-  const float duration = delay + kPopSeconds;
-  const auto pose = [=, &object](float progress) {
-    object.SetLocalScale(Eased(Ease::OutBack, (progress * duration - delay) / kPopSeconds));
-  };
-  object.Add<Animator>().AddState("PopIn", {.duration = duration, .pose = pose});
-}
-
-void AbsorbSecondClick(Button& button) {
-  button.OnClick().Subscribe(button, [&button] {
-    const Object& pressed = button.GetObject();
-    Object& canvas = ScreenCanvas(QXPopupManager::I()->GetObject(), "ClickGuard", Order::Popups);
-    Object& guard = Node(canvas, "Guard", Center({}, pressed.Get<RectTransform>().Size()));
-    guard.SetPosition(pressed.Position());
-    Dimmer(guard, 0);
-    DelayedCall(canvas, kDoubleClickSeconds, [&canvas] { canvas.Destroy(); }).SetUnscaled();
-  });
 }
 
 }  // namespace pellow::templates

@@ -1,7 +1,6 @@
 // The pieces that the popups after a win share.
 #pragma once
 
-#include "engine/ui/button.h"
 #include "templates/kit/panels.h"
 
 namespace pellow::templates {
@@ -18,12 +17,5 @@ RibbonParts Headline(Object& parent, std::string text, const Tone& tone);
 
 /// Lets `object` rock gently.
 void Rock(Object& object);
-
-/// Lets `object` pop up, `delay` seconds after it becomes active.
-void PopIn(Object& object, float delay);
-
-/// For a button that takes its popup away at once: the second click of a double click is kept from
-/// whatever comes to stand in its place, in this scene or the next.
-void AbsorbSecondClick(Button& button);
 
 }  // namespace pellow::templates

@@ -34,7 +34,7 @@ KeyPanel& AddKeys(Object& parent) {
 SettingPanel& AddSettingPanel(Object& parent) {
   Object& area = Node(parent, "SettingPanel");
   auto& panel = area.Add<SettingPanel>();
-  panel._settingBtn = IconButton(area, "PanelSettings", "settings", TopRight({-76, -76})).button;
+  panel._settingBtn = IconButton(area, "PanelSettings", "settings", kRightCorner).button;
   panel.Hide();
   return panel;
 }

@@ -12,6 +12,7 @@ constexpr float kRowHeight = 68;
 /// A row on paper that leads somewhere else.
 ButtonParts LinkRow(Object& parent, std::string name, const std::string& icon, std::string text) {
   ButtonParts row = PlainButton(parent, std::move(name), Band(0, kRowHeight));
+  AddClick(row.button);
   Box(row.face, "Back", palette::kSand, 20);
   Icon(row.face, icon, Left({42, 0}, {36, 36}), palette::kLink);
   row.label = &Label(row.face, "Label", std::move(text), kHeading.Sized(28).Flush(TextAlign::Left),
@@ -61,6 +62,7 @@ void BuildConfig(Object& root) {
   popup._privacyPolicyBtn = LinkRow(rows, "Privacy", "shield", "Privacy policy").button;
   popup._contactUsBtn = LinkRow(rows, "Contact", "mail", "Contact us").button;
   popup._dataSettingBtn = LinkRow(rows, "DataSetting", "settings", "Data settings").button;
+  AbsorbSecondClick(*popup._dataSettingBtn);
   popup._versionText = Label(card, "Version", "", kNote, BottomBand(38, 30, 40));
 }
 

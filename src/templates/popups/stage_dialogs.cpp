@@ -1,3 +1,4 @@
+#include "engine/flow/timers.h"
 #include "ingame/ask_go_to_home_popup.h"
 #include "ingame/reset_popups.h"
 #include "templates/ingame/battery.h"
@@ -23,8 +24,11 @@ BatteryView& AddStake(Object& parent) {
   Object& root = battery.GetObject();
   RectTransform::Of(*root.FindChild("Shell")).SetAnchoredPosition({0, 22});
   Box(root, "Plate", palette::kNavy, 28).GetObject().MoveToFirstSibling();
-  Label(root, "Warning", "Your win streak will be lost", kCaption.Sized(25),
-        BottomBand(34, 34, 20));
+  Text& warning = Label(root, "Warning", "Your win streak will be lost", kCaption.Sized(25),
+                        BottomBand(34, 34, 20));
+  EveryLateFrame().First().Subscribe(battery, [&battery, &warning] {
+    if (battery._currentCount->PlainText() == "0") warning.SetText("No win streak to lose");
+  });
   return battery;
 }
 
