@@ -37,14 +37,16 @@ struct State {
   std::optional<glm::ivec2> Allocate(glm::ivec2 size) {
     size += kGap;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int top = shelves.empty() ? kGap : shelves.back().top + shelves.back().height;
+    const bool mayAddShelf = top + height <= texture->height && kGap + size.x <= texture->width;
     for (Shelf& shelf : shelves) {
-      const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+      // A shelf that is far too tall is the last resort.
+      const bool suits = shelf.height >= height && (shelf.height <= height * 3 / 2 || !mayAddShelf);
       if (suits && shelf.used + size.x <= texture->width) {
         return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
       }
     }
-    const int top = shelves.empty() ? kGap : shelves.back().top + shelves.back().height;
-    if (top + height > texture->height || kGap + size.x > texture->width) return std::nullopt;
+    if (!mayAddShelf) return std::nullopt;
     shelves.push_back({top, height, kGap + size.x});
     return glm::ivec2(kGap, top);
   }

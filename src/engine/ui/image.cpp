@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// What is shown larger than this is glow and rays, which lose nothing by being enlarged.
-constexpr float kLargestSide = 512;
+/// What is shown larger than this is glow and rays, which lose nothing by being enlarged. Two of
+/// that size still fit side by side, with their margins, into the smallest atlas.
+constexpr float kLargestSide = 500;
 /// Boxes have no detail to resolve, and coarser texels give their straight edges a full pixel of
 /// smoothing.
 constexpr float kSliceDensity = 0.6f;

@@ -248,11 +248,14 @@ void KeepBackgroundsSharp(Object& scene) {
 }
 
 MaterialPtr FloorMaterial(std::string_view theme) {
-  return Once(IndexOfName(kThemes, theme), [&] {
-    const auto material = std::make_shared<Material>(Shading::Backdrop);
-    material->texture = ScreenBackground(theme);
-    return material;
-  });
+  // Each is as large as the screen and one is worn at a time, so only the latest is kept.
+  static std::pair<size_t, MaterialPtr> latest;
+  const size_t index = IndexOfName(kThemes, theme);
+  if (!latest.second || latest.first != index) {
+    latest = {index, std::make_shared<Material>(Shading::Backdrop)};
+    latest.second->texture = ScreenBackground(theme);
+  }
+  return latest.second;
 }
 
 }  // namespace pellow::templates
