@@ -48,9 +48,11 @@ struct Desktop::Connection {
   Display* display;
 };
 
+// With only its built-in fonts the server is the same on every machine: installed ones decide
+// whether a message box can open.
 Desktop::Desktop(glm::ivec2 size)
     : _size(size),
-      _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+      _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fp", "built-ins", "-screen", "0",
                engine::Format("{0}x{1}x24", size.x, size.y)}) {
   WaitFor("Xvfb", [this] { return _server.Output().ends_with('\n') || _server.ExitStatus(); });
   if (_server.ExitStatus()) throw std::runtime_error("Xvfb: " + _server.Errors());
