@@ -32,7 +32,7 @@ std::pair<int, int> LargestOf(const Table& stages) {
 }  // namespace
 
 Player::Player(Host& host, std::vector<HostEvent>& events)
-    : _app(host, {.version = "1.0.0",
+    : _app(host, {.version = PELLOW_VERSION,
                   .dataDir = _dataDir.Path(),
                   .packageDir = ExecutableDir() / "package"}),
       _events(events) {

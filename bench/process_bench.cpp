@@ -100,13 +100,14 @@ class Glancing : public WindowHost {
   using WindowHost::WindowHost;
 
   void Draw() override {
-    if (Clock::Frame() % 200 == 0) WindowHost::Draw();
+    const bool showsPopup = QXPopupManager::I() && QXPopupManager::I()->PopupCount() > 0;
+    if (Clock::Frame() % (showsPopup ? 30 : 200) == 0) WindowHost::Draw();
   }
 };
 
 /// As far as its result, which is then dismissed.
 void WinStage(Player& player, int number) {
-  constexpr int kFramesOfResult = 240;
+  constexpr int kFramesOfResult = 330;
   player.Begin({number});
   for (; player.HasTapsLeft(); player.GetApp().Step()) player.Play();
   for (int i = 0; i < kFramesOfResult; ++i) player.GetApp().Step();

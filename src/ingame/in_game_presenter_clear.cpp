@@ -88,7 +88,10 @@ StageResult InGamePresenter::DescribeResult(std::vector<ClearPopupDto> gifts) co
   const float firstGiftStage = ParameterService::I()->GetParam(Const::ShowSkinButtonsStage);
   const bool showsGifts = _model->IsNormalStage() && !gifts.empty() && firstGiftStage > 0 &&
                           firstGiftStage <= PlayerService::I()->ClearedStageCount();
-  const bool showsMissions = _model->IsShowDailyMission();
+  // The clear itself switches the missions on for a player who has jumped past their first stage;
+  // this visit then has none to show.
+  const bool showsMissions =
+      _model->IsShowDailyMission() && !_model->DailyMission->Missions.empty();
   const int streak = _model->ConsecutiveClearCount();
   return {.isShowWinStreak = _model->IsShowClearCountAtStageClear(),
           .winStreakText = _model->WinStreakText(),

@@ -1,4 +1,4 @@
-// One item of a reward as the screens show it, and the helpers around it. A value.
+// One item of a reward as the screens show it, and the functions around it. A value.
 #pragma once
 
 #include <string>

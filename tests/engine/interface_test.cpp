@@ -135,12 +135,25 @@ TEST_F(Interface, AMeshEffectRewritesTheMeshWhileItIsLive) {
   EXPECT_THAT(PaintCanvases().at(0).vertices.at(0).extra, IsNear(0, 0));
 }
 
+/// The picture that a backend ends up with.
+Texture Patched(Texture texture) {
+  texture.pixels.resize(texture.width * texture.height * 4);
+  for (const auto& [corner, size, pixels] : texture.patches) {
+    EXPECT_LE(corner.x + size.x, texture.width);
+    for (int y = 0; y < size.y; ++y) {
+      std::copy_n(&pixels.at(y * size.x * 4), size.x * 4,
+                  &texture.pixels.at(((corner.y + y) * texture.width + corner.x) * 4));
+    }
+  }
+  return texture;
+}
+
 TEST_F(Interface, EverySpriteIsPaintedEvenWhenTheAtlasRunsOutOfRoom) {
   for (const auto& file :
        std::filesystem::directory_iterator(App::Current().PackageDir() / "sprites")) {
     Icon(canvas, file.path().stem(), Center({}, {180, 180}));
   }
-  const Texture& atlas = *PaintCanvases().at(0).batches.at(0).texture;
+  const Texture atlas = Patched(*PaintCanvases().at(0).batches.at(0).texture);
   EXPECT_GT(atlas.width * atlas.height, 1024 * 1024);
 
   for (Image* image : canvas.FindAllBelow<Image>()) {

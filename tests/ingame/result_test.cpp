@@ -51,6 +51,12 @@ TEST(Result, KeepsTheBatteryWhenNothingFollowsIt) {
   EXPECT_FALSE(game.IsVisible("Gifts"));
 }
 
+TEST(Result, ShowsNoEmptyMissionPanelAfterAJumpPastTheirFirstStage) {
+  Game game({.board = kBoard, .stage = 24});
+  WinUntil(game, "Next");
+  EXPECT_FALSE(game.IsVisible("MissionPanel"));
+}
+
 struct Layout {
   glm::ivec2 screen;
   float missionsFrom;

@@ -20,7 +20,7 @@ struct Desktop::Connection {
   }
   ~Connection() { XCloseDisplay(display); }
 
-  /// Leaves out the helper windows that were never meant to be seen, which have no title.
+  /// Leaves out the windows that were never meant to be seen, which have no title.
   void ForEachWindow(const std::function<void(Window)>& act) const {
     Window root, parent, *windows = nullptr;
     unsigned count = 0;

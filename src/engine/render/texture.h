@@ -18,6 +18,12 @@ enum class PixelFormat {
   Rgba = 4,   ///< sRGB, alpha not premultiplied.
 };
 
+/// New pixels for a part of a texture, in that texture's format.
+struct TexturePatch {
+  glm::ivec2 corner, size;
+  std::vector<uint8_t> pixels;
+};
+
 /// Rows run from the top, without padding, and so does v: (0, 0) is the top left corner.
 struct Texture {
   int width = 0, height = 0;
@@ -26,8 +32,9 @@ struct Texture {
   bool repeats = false;
   bool mipmapped = false;  ///< For a picture that is drawn at less than half its size.
   uint32_t revision = 0;   ///< Whoever changes the pixels or the size adds one.
-  /// Optional, for a large texture that changes bit by bit: the last revision of each row.
-  std::vector<uint32_t> rowRevisions;
+  /// For a large texture that is filled bit by bit and has no `pixels`: the backend takes these
+  /// away, so that the picture is in memory only once.
+  mutable std::vector<TexturePatch> patches;
 
   /// The filtered colour at `uv`.
   Color Sample(Vec2 uv) const;

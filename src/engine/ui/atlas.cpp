@@ -26,12 +26,12 @@ struct State {
   void Reset(glm::ivec2 size) {
     texture->width = size.x;
     texture->height = size.y;
-    texture->pixels.assign(static_cast<size_t>(size.x) * size.y * 4, 0);
+    texture->patches.clear();
+    ++texture->revision;
     regions.clear();
     shelves.clear();
     full = false;
     ++generation;
-    texture->rowRevisions.assign(size.y, ++texture->revision);
   }
 
   std::optional<glm::ivec2> Allocate(glm::ivec2 size) {
@@ -51,13 +51,16 @@ struct State {
     return glm::ivec2(kGap, top);
   }
 
+  /// With the gap around it, which wipes out whatever stood there before.
   void Copy(const Bitmap& bitmap, glm::ivec2 corner) {
-    if (bitmap.pixels.empty()) return;
-    for (int y = 0; y < bitmap.size.y; ++y) {
-      std::memcpy(&texture->pixels[((corner.y + y) * texture->width + corner.x) * 4],
+    const glm::ivec2 size = bitmap.size + 2 * kGap;
+    std::vector<uint8_t> pixels(size.x * size.y * sizeof(Color32));
+    for (int y = 0; y < bitmap.size.y && bitmap.size.x > 0; ++y) {
+      std::memcpy(&pixels[((kGap + y) * size.x + kGap) * sizeof(Color32)],
                   &bitmap.pixels[y * bitmap.size.x], bitmap.size.x * sizeof(Color32));
     }
-    std::fill_n(texture->rowRevisions.begin() + corner.y, bitmap.size.y, ++texture->revision);
+    texture->patches.push_back({corner - kGap, size, std::move(pixels)});
+    ++texture->revision;
   }
 
   std::shared_ptr<Texture> texture = std::make_shared<Texture>();

@@ -37,7 +37,7 @@ class JuiceRackView : public Component {
   Ref<Text> _backText;
 };
 
-/// For helper shapes that only their author should see.
+/// For guide shapes that only their author should see.
 class DisableRenderersOnStart : public Component {
  protected:
   void OnStart() override;

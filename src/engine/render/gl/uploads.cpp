@@ -48,14 +48,8 @@ void Fill(GLenum target, GLuint buffer, const std::vector<Record>& records, GLen
   glBufferData(target, records.size() * sizeof(Record), records.data(), usage);
 }
 
-/// Some rows of a texture. Filtering straight alpha would draw the colour of clear pixels into the
-/// edges.
-std::vector<uint8_t> Premultiplied(const Texture& texture, int top, int bottom) {
-  const size_t rowBytes = texture.width * static_cast<size_t>(texture.format);
-  std::vector<uint8_t> pixels(texture.pixels.begin() + top * rowBytes,
-                              texture.pixels.begin() + bottom * rowBytes);
-  if (texture.format == PixelFormat::Alpha) return pixels;
-
+/// Filtering straight alpha would draw the colour of clear pixels into the edges.
+void Premultiply(std::vector<uint8_t>& pixels) {
   for (size_t i = 0; i < pixels.size(); i += 4) {
     const int alpha = pixels[i + 3];
     if (alpha == 255) continue;
@@ -63,28 +57,17 @@ std::vector<uint8_t> Premultiplied(const Texture& texture, int top, int bottom) 
       pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
   }
-  return pixels;
 }
 
 GLenum LayoutOf(const Texture& texture) {
   return texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
 }
 
-/// Brings the bound texture up to date, a run of changed rows at a time. The runs are kept short so
-/// that a whole atlas is never copied at once.
-void UploadRowsSince(const Texture& texture, std::optional<uint32_t> revision) {
-  constexpr int kLongestRun = 64;
-  const auto changed = [&](int row) {
-    return !revision || texture.rowRevisions.empty() || texture.rowRevisions[row] > *revision;
-  };
-  for (int top = 0, bottom = 0; top < texture.height; top = std::max(bottom, top + 1)) {
-    bottom = top;
-    while (bottom < std::min(top + kLongestRun, texture.height) && changed(bottom)) ++bottom;
-    if (bottom == top) continue;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, bottom - top, LayoutOf(texture),
-                    GL_UNSIGNED_BYTE, Premultiplied(texture, top, bottom).data());
-  }
-  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+/// Into the bound texture.
+void Upload(const Texture& texture, TexturePatch patch) {
+  if (texture.format == PixelFormat::Rgba) Premultiply(patch.pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y,
+                  LayoutOf(texture), GL_UNSIGNED_BYTE, patch.pixels.data());
 }
 
 }  // namespace
@@ -116,13 +99,14 @@ void Uploads::Bind(const TexturePtr& texture) {
   TextureCopy& copy = _textures[texture];
   glBindTexture(GL_TEXTURE_2D, copy.handle);
   if (copy.revision == texture->revision) return;
+  copy.revision = texture->revision;
 
-  if (const glm::ivec2 size(texture->width, texture->height); size != copy.size) {
-    UploadPixels(*texture, nullptr);
-    copy.size = size;
-    copy.revision.reset();
-  }
-  UploadRowsSince(*texture, std::exchange(copy.revision, texture->revision));
+  const glm::ivec2 size(texture->width, texture->height);
+  if (size != std::exchange(copy.size, size)) UploadPixels(*texture, nullptr);
+  if (!texture->pixels.empty()) Upload(*texture, {{0, 0}, size, texture->pixels});
+  for (TexturePatch& patch : std::exchange(texture->patches, {}))
+    Upload(*texture, std::move(patch));
+  if (texture->mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Uploads::Bind(const MeshBatch& batch) {
