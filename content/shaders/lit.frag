@@ -8,12 +8,18 @@ in vec3 vUv;
 flat in vec4 vColor;
 flat in vec3 vGlow;
 flat in vec3 vFinish;
+flat in vec3 vShine;
 
 out vec4 oColor;
 
 const float kMetalRange = 2.0;
 const float kBounce = 0.38;
 const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
+// A shine lifts the whole face a little and its rim a lot, in the surface's own colour.
+const float kShineFace = 2.5;
+const float kShineRim = 9.0;
+// Behind the grey-out the pieces keep more of their light than the bolts and the room.
+const float kPaintDepth = 0.4;
 
 void main() {
 #ifdef DISSOLVING
@@ -35,6 +41,10 @@ void main() {
   float direct = mix(light.r, mirrored, metallic) * vNormalAndShade.w;
   vec3 bounced = albedo * albedo * albedo * kBounce * max(1.0 - direct, 0.0);
   bounced *= mix(vec3(1.0), kRoomTint, metallic);
-  vec3 lit = albedo * (direct + bounced) + coat * vNormalAndShade.w;
-  oColor = vec4(Greyed(sqrt(clamp(lit + vGlow, 0.0, 1.0))), 1.0) * vColor.a;
+  vec3 normal = normalize(vNormalAndShade.xyz);
+  float rim = 1.0 - abs(normal.z);
+  vec3 shone = albedo * vShine * (kShineFace + kShineRim * rim * rim);
+  vec3 lit = albedo * (direct + bounced) + shone + coat * vNormalAndShade.w;
+  float depth = mix(kPaintDepth, 1.0, metallic);
+  oColor = vec4(Veiled(sqrt(clamp(lit + vGlow, 0.0, 1.0)), depth), 1.0) * vColor.a;
 }

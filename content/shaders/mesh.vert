@@ -7,6 +7,7 @@ layout(location = 4) in mat4 aLocalToWorld;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec3 aGlow;
 layout(location = 10) in vec3 aFinish;  // Metallic, glossiness, dissolve.
+layout(location = 11) in vec3 aShine;
 
 uniform mat4 uView;
 uniform mat4 uProjection;
@@ -18,6 +19,7 @@ out vec3 vUv;
 flat out vec4 vColor;
 flat out vec3 vGlow;
 flat out vec3 vFinish;
+flat out vec3 vShine;
 
 void main() {
   vec4 seen = uView * (aLocalToWorld * vec4(aPosition, 1.0));
@@ -36,4 +38,5 @@ void main() {
   vColor = aColor;
   vGlow = aGlow;
   vFinish = aFinish;
+  vShine = aShine;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rotation_constraint.h"
+#include "engine/render/studio.h"
 #include "engine/ui/canvas.h"
 #include "support/driver.h"
 
@@ -105,8 +106,27 @@ TEST(DrawList, AShineLightsOnlyItsOwnRendererAndTakesNoDrawing) {
 
   const DrawList list = BuildDrawList();
   EXPECT_EQ(list.Stats().drawCalls, 1u);
-  EXPECT_THAT(list.passes.at(0).opaque.at(0).instances.at(0).glow, IsNear(Vec3(0.5f, 0.5f, 0)));
+  EXPECT_THAT(list.passes.at(0).opaque.at(0).instances.at(0).shine, IsNear(Vec3(0.5f, 0.5f, 0)));
+  EXPECT_THAT(list.passes.at(0).opaque.at(0).instances.at(1).shine, IsNear(Vec3(0)));
   EXPECT_THAT(list.passes.at(0).opaque.at(0).instances.at(1).glow, IsNear(Vec3(0)));
+}
+
+// A hint that turned a red nut coral would read as another colour in a colour-sort game.
+TEST(Studio, AShineBrightensAColourWithoutPalingIt) {
+  const Studio studio;
+  for (const Color paint : {Color{0.94f, 0.05f, 0.14f, 1}, Color{0.07f, 0.29f, 0.95f, 1}}) {
+    const MeshInstance plain{.color = {ToLinear(paint), 1}, .glossiness = 0.4f};
+    MeshInstance shining = plain;
+    shining.shine = Vec3(0.12f);
+    for (const Vec3 normal : {Vec3(0, 0, -1), glm::normalize(Vec3(0.9f, 0.2f, -0.3f))}) {
+      const Color before = studio.Shade(plain, kTransparent, normal, 1);
+      const Color after = studio.Shade(shining, kTransparent, normal, 1);
+      const auto strongest = [](Color c) { return std::max({c.r, c.g, c.b}); };
+      const auto weakest = [](Color c) { return std::min({c.r, c.g, c.b}); };
+      EXPECT_GT(strongest(after) + weakest(after), strongest(before) + weakest(before));
+      EXPECT_LE(weakest(after) / strongest(after), weakest(before) / strongest(before) + 0.05f);
+    }
+  }
 }
 
 TEST(DrawList, AFocusCameraDrawsItsLayerInColourOverTheGreyedRest) {

@@ -31,7 +31,7 @@ bool Sees(const Camera& camera, const Component& component) {
   return component.IsLive() && (camera.cullingMask & MaskOf(component.GetObject().GetLayer()));
 }
 
-/// A shine is no surface of its own but glow on the others, so it takes no second drawing.
+/// A shine is no surface of its own but light on the others, so it takes no second drawing.
 Vec3 ShineOf(const MeshRenderer& renderer) {
   Vec3 shine{0};
   for (const MaterialPtr& material : renderer.materials) {
@@ -54,7 +54,7 @@ std::vector<Piece> PiecesSeenBy(const Camera& camera, const Mat4& view) {
       if (!material || material->shading == Shading::Shine) continue;
       MeshInstance instance = SurfaceOf(*material, renderer.properties);
       instance.localToWorld = localToWorld;
-      instance.glow += shine;
+      instance.shine = shine;
       pieces.push_back({&renderer, material.get(), instance, (view * localToWorld[3]).z});
     }
   });

@@ -45,8 +45,11 @@ struct CanvasItem {
 struct MeshInstance {
   Mat4 localToWorld{1};
   Vec4 color{1};  ///< Linear when lit, sRGB when unlit.
-  Vec3 glow{0};   ///< Emission and shine, linear.
+  Vec3 glow{0};   ///< Emission, linear.
   float metallic = 0, glossiness = 0, dissolve = 0;
+  /// A light of this colour on the surface, strongest at its rim. It lifts the surface's own
+  /// colour, so that a red stays red while it shines.
+  Vec3 shine{0};
 };
 
 /// Copies of one mesh that are drawn in one call.

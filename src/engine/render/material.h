@@ -56,7 +56,7 @@ enum class Shading {
   Transparent,  ///< The same, blended by the alpha of "_Color".
   Unlit,        ///< "_Color" times the texture, blended.
   Backdrop,     ///< The texture, laid over the screen, shows through the mesh behind all else.
-  Shine,        ///< As a further material: adds "_ShineColor" times "_ShinePower" to the others.
+  Shine,  ///< As a further material: lights the others with "_ShineColor" times "_ShinePower".
   CanvasShine,  ///< For a canvas: a band of light, described by the second channel of the vertices.
 };
 

@@ -12,6 +12,8 @@ constexpr float kMetalRange = 2;
 /// turning olive. In metal it takes on the colour of the room.
 constexpr float kBounce = 0.38f;
 constexpr Vec3 kRoomTint{0.3f, 0.42f, 0.75f};
+constexpr float kShineFace = 2.5f;
+constexpr float kShineRim = 9;
 
 // The studio is built for a camera that looks down by about 20 degrees.
 constexpr Vec3 kCeiling{0, 0.94f, -0.342f};
@@ -78,7 +80,9 @@ Color Studio::Shade(const MeshInstance& surface, Color paint, Vec3 normal, float
   const float direct = Lerp(light.r, mirrored, surface.metallic) * shade;
   const Vec3 bounced = albedo * albedo * albedo * kBounce * std::max(1 - direct, 0.f) *
                        Lerp(Vec3(1), kRoomTint, surface.metallic);
-  const Vec3 lit = albedo * (direct + bounced) + coat * shade;
+  const float rim = 1 - std::abs(glm::normalize(normal).z);
+  const Vec3 shone = albedo * surface.shine * (kShineFace + kShineRim * rim * rim);
+  const Vec3 lit = albedo * (direct + bounced) + shone + coat * shade;
   const Vec3 color = glm::sqrt(glm::min(lit + surface.glow, 1.f));
   return {color.r, color.g, color.b, surface.color.a};
 }

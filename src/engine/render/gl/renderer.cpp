@@ -12,7 +12,9 @@ bool HasMeshes(const CameraPass& pass) { return !pass.opaque.empty() || !pass.bl
 /// What Greyed() in common.glsl does.
 Vec3 Greyed(Color color, float weight) {
   const Vec3 rgb{color.r, color.g, color.b};
-  return Lerp(rgb, Vec3(glm::dot(rgb, Vec3(0.15f, 0.3f, 0.05f))), weight);
+  const Vec3 drained =
+      Lerp(rgb, Vec3(glm::dot(rgb, Vec3(0.2126f, 0.7152f, 0.0722f))), 0.3f * weight);
+  return drained * (1 - 0.9f * weight);
 }
 
 void Clear(const CameraPass& pass) {
@@ -59,9 +61,10 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
   if (smooths) _sceneTarget.Bind(size);
   SetViewport(smooths ? glm::ivec2(0) : origin);
   ClearToBlack();
+  // Particles are light of their own, such as a finished bolt's burst: no grey-out veils them.
   for (const CameraPass& pass : list.passes) {
     Draw(pass);
-    if (&pass != &list.passes.back()) Draw(pass.particles, pass.greyOut);
+    if (&pass != &list.passes.back()) Draw(pass.particles, 0);
   }
 
   if (smooths) {
@@ -71,7 +74,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
     _sceneTarget.Show();
   }
   // What lies on top of the last meshes has smooth edges already, and the filter would blur it.
-  if (!list.passes.empty()) Draw(list.passes.back().particles, list.passes.back().greyOut);
+  if (!list.passes.empty()) Draw(list.passes.back().particles, 0);
   Draw(list.overlays, 0);
 }
 
