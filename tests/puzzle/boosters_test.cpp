@@ -101,6 +101,21 @@ TEST(AddBolt, GrowsByASlotWithEachUseUntilItIsFullSize) {
   EXPECT_THAT(game.Events(), Contains("LevelContainer:0041").Times(4));
 }
 
+TEST(AddBolt, SlidesTheBoltsWithTheirNutsToTheirNewPlaces) {
+  Game game({.board = "2111|2|", .addBolts = 1});
+  const float from = game.BoltPoint(0).x;
+  game.Press("AddBolt");
+  game.StepSeconds(0.1f);
+  const float during = game.BoltPoint(0).x;
+  game.StepSeconds(1);
+  const float to = game.BoltPoint(0).x;
+
+  EXPECT_GT(std::abs(to - from), 20) << "the bolts made no room";
+  EXPECT_GT(std::abs(during - from), 1);
+  EXPECT_LT(std::abs(during - from), std::abs(to - from) - 1) << "the bolts jumped";
+  EXPECT_EQ(game.SettledBoard(), "2111|2||");  // every nut stands on its bolt
+}
+
 TEST(AddBolt, ComesFullSizeOnASpecialStage) {
   Game game({.board = "2111|2|", .special = true, .addBolts = 2});
   game.Press("AddBolt");

@@ -104,6 +104,7 @@ TEST_P(EveryLayout, FillsTheScreenAndKeepsClearOfItsEdgesAndControls) {
     ASSERT_GE(controls.size(), 4);
     ExpectInTheClear(controls);
     Layout().AddPieceContainer({});
+    game.StepSeconds(1);  // the others slide aside
     const Vec2 filled = ExpectInTheClear(controls).Size() / Screen::Size();
     const bool isAtFullSize = SizeOf(*Layout().AddedContainerView()) > 1 / 8.f;
     EXPECT_TRUE(isAtFullSize || filled.x > 0.88f || filled.y > 0.62f)
@@ -148,6 +149,7 @@ TEST(Layout, FollowsTheMasterRowsAndDetailsAndIgnoresSurplusRecords) {
   EXPECT_THAT(xs(), ElementsAre(0, 2, 3, 4, 5));
 
   game.Press("AddBolt");
+  game.StepSeconds(1);
   EXPECT_THAT(xs(), ElementsAre(0, -2, -3, -4, -5, -1));
   EXPECT_EQ(game.SettledBoard(), "12|21||||");
 }

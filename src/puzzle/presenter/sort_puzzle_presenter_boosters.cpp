@@ -133,8 +133,10 @@ std::vector<SortPuzzlePresenter::ReturnFlight> SortPuzzlePresenter::ApplyMoveCac
   return flights;
 }
 
-// A press during an animated undo neither waits for it nor races it: the undo jumps to its end.
+// A press during an animated undo, or while the containers slide to make room, neither waits for it
+// nor races it: the motion jumps to its end.
 void SortPuzzlePresenter::CompleteRunningRevert() {
+  Stage().StagePositionView->CompleteSlide();
   if (!_isBusy) return;
   _revertRoutine.Stop();
   RevertPiecesWithoutTween(std::exchange(_revertingCaches, {}));

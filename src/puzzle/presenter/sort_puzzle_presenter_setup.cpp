@@ -216,6 +216,7 @@ void SortPuzzlePresenter::Bind() {
   InGameInputManager::I()->OnInputTouchPieceContainer().Subscribe(
       this, [this](IPieceContainerModel* touched) {
         if (!CanInput()) return;
+        Stage().StagePositionView->CompleteSlide();
         OnTouchPieceContainer(*Model()->PieceContainers.at(touched->ContainerIndex()));
         _onTouchHandled.Publish(touched);
       });

@@ -23,6 +23,8 @@ namespace {
 /// Containers that are no further apart than this stand in one row.
 constexpr float kRowTolerance = 0.01f;
 constexpr float kPlaneExtent = 5;
+/// Long enough to follow with the eye, short enough that a quick player seldom meets it.
+constexpr float kSlideSeconds = 0.3f;
 
 float Parameter(std::string_view key) { return ParameterService::I()->GetParam(key); }
 
@@ -81,10 +83,40 @@ void StagePositionView::Setup(const StagePositionDTO* stagePositionDTO,
 
 PieceContainerView* StagePositionView::AddPieceContainer(
     const DetailTransforms& detailTransformDTOs) {
+  CompleteSlide();
+  std::vector<Slide> slides;
+  for (const auto& container : PieceContainerViews) {
+    const Object& object = container->GetObject();
+    slides.push_back({container, object.LocalPosition(), {}, object.LocalRotation(), {}});
+  }
   _addedContainerView->DisableTransparentContainer();
   _addedContainerView->GetObject().SetActive(true);
   Arrange(detailTransformDTOs, true);
+  SlideFrom(std::move(slides));
   return _addedContainerView;
+}
+
+void StagePositionView::CompleteSlide() { _slideTween.Complete(); }
+
+void StagePositionView::SlideFrom(std::vector<Slide> slides) {
+  std::erase_if(slides, [](Slide& slide) {
+    const Object& object = slide.container->GetObject();
+    slide.toPosition = object.LocalPosition();
+    slide.toRotation = object.LocalRotation();
+    return glm::distance(slide.fromPosition, slide.toPosition) < 1e-4f &&
+           glm::dot(slide.fromRotation, slide.toRotation) > 1 - 1e-6f;
+  });
+  const auto place = [slides](float progress) {
+    for (const Slide& slide : slides) {
+      if (!slide.container) continue;
+      Object& object = slide.container->GetObject();
+      object.SetLocalPosition(Lerp(slide.fromPosition, slide.toPosition, progress));
+      object.SetLocalRotation(glm::slerp(slide.fromRotation, slide.toRotation, progress));
+      if (slide.container->Model()) slide.container->Model()->SeatPieceViews();
+    }
+  };
+  place(0);
+  _slideTween = Tween(this, kSlideSeconds, place).SetEase(Ease::OutCubic);
 }
 
 NutThemeView* StagePositionView::NutBackgroundView() const { return _nutBackgroundView; }

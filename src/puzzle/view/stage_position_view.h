@@ -7,6 +7,7 @@
 
 #include "database/schema/master_rows.h"
 #include "engine/core/object.h"
+#include "engine/flow/tween.h"
 #include "puzzle/model/stage_position_transforms.h"
 
 namespace engine {
@@ -31,8 +32,12 @@ class StagePositionView : public Component {
              const DetailTransforms& detailTransformDTOs, Canvas* canvas,
              bool isShowTransparentAddContainer);
 
-  /// Shows the added container and makes room for it.
+  /// Shows the added container and makes room for it: the others slide to their new places, with
+  /// their pieces.
   PieceContainerView* AddPieceContainer(const DetailTransforms& detailTransformDTOs);
+  /// Puts the sliding containers at their new places at once, so that a move never starts from
+  /// a place that is about to change.
+  void CompleteSlide();
 
   NutThemeView* NutBackgroundView() const;
   PieceContainerView* AddedContainerView() const;
@@ -84,7 +89,15 @@ class StagePositionView : public Component {
   std::vector<Vec3> OutermostPoints(const Camera& camera, bool isShowTransparentAddContainer);
   void HandOverToMainCamera();
 
+  struct Slide {
+    Ref<PieceContainerView> container;
+    Vec3 fromPosition, toPosition;
+    Quat fromRotation, toRotation;
+  };
+  void SlideFrom(std::vector<Slide> slides);
+
   Ref<Canvas> _canvas;
+  Tween _slideTween;
   Vec2 _visibleAreaCenterPoint{0};
   bool _useAutoCameraPositionAdjustMode = false;
   int _positionId = 0;
