@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "ingame/result/clear_popup.h"
 #include "ingame/result/get_skin_popup.h"
 #include "ingame/stage_special_choice_popup.h"
@@ -22,6 +25,29 @@ const Place kWayOn = Center({0, -376}, {320, 108});
 // The popups that offer something.
 const Place kAccept = Center({0, -270}, {320, 108});
 const Place kDecline = Center({0, -376});
+
+/// A banner half over the dimmed header would cut "Level" in two. Where the banner reaches into the
+/// header it rises to stand on the header line and cover it whole; lower down it stays where the
+/// popup's layout puts it.
+class ClearOfHeader : public Component {
+  static constexpr float kHeaderReach = 56;  ///< Of the header's title and buttons, about its line.
+  static constexpr float kTiltDegrees = 2;
+
+  void OnLateFrame() override {
+    RectTransform& rect = GetObject().Get<RectTransform>();
+    const Vec2 position = rect.AnchoredPosition();
+    if (position.y != _placed) _wanted = position.y;
+
+    const Vec2 canvas = GetObject().Parent()->Get<RectTransform>().Size();
+    const Vec2 size = rect.Size();
+    const float tilt = size.x / 2 * std::tan(glm::radians(kTiltDegrees));
+    const float top = canvas.y / 2 - (_wanted + size.y / 2) - tilt;
+    _placed = top >= kHeaderLine + kHeaderReach ? _wanted : canvas.y / 2 - kHeaderLine;
+    if (_placed != position.y) rect.SetAnchoredPosition({position.x, _placed});
+  }
+
+  float _wanted = 0, _placed = std::numeric_limits<float>::quiet_NaN();
+};
 
 /// The battery waits for the banner, and comes up as its count begins.
 constexpr float kBatteryDelay = 0.72f;
@@ -84,7 +110,9 @@ void BuildClearPopup(Object& root) {
   const RibbonParts blue = Ribbon(body, "BlueBanner", "", kBanner, palette::kBlue);
   popup._messageBannerV101 = blue.band;
   popup._messageBannerTextV101 = blue.label;
+  blue.object.Add<ClearOfHeader>();
   const RibbonParts red = Ribbon(body, "Praise", "", kBanner);
+  red.object.Add<ClearOfHeader>();
   popup._messageBannerV103 = red.band;
   popup._messageBannerTextV103 = red.label;
 

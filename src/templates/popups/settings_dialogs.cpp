@@ -28,6 +28,22 @@ Toggle& SwitchRow(Object& parent, std::string name, std::string text, const Plac
   return Switch(row, std::move(name), Right({-56, 0}));
 }
 
+/// While its object shows, the button's lip takes the grey of the mask, so that a switch that is
+/// off is grey all over.
+class GreyLip : public Component {
+ public:
+  Ref<Image> lip;
+  Color off = palette::kGrey.lip, on;
+
+ protected:
+  void OnEnable() override {
+    if (lip) lip->SetColor(off);
+  }
+  void OnDisable() override {
+    if (lip) lip->SetColor(on);
+  }
+};
+
 struct SwitchParts {
   Button& button;
   Image& mask;
@@ -38,6 +54,9 @@ SwitchParts BigSwitch(Object& parent, const std::string& name, std::string icon,
   const ButtonParts parts = ChunkyButton(parent, name, {.tone = palette::kGreen, .icon = icon},
                                          Center({x, 22}, {150, 110}));
   Image& mask = Box(parts.face, "Off", palette::kGrey.bottom, 28, Stretch(-1));
+  auto& greyLip = mask.GetObject().Add<GreyLip>();
+  greyLip.lip = parts.object.FindChild("Lip")->Get<Image>();
+  greyLip.on = palette::kGreen.lip;
   Icon(mask.GetObject(), icon, Center({}, {62, 62}));
   Icon(mask.GetObject(), "slash", Center({}, {80, 80}));
   Label(parent, name + "Label", name, kHeading.Sized(26), Center({x, -66}, {190, 36}));
@@ -46,6 +65,8 @@ SwitchParts BigSwitch(Object& parent, const std::string& name, std::string icon,
 
 void BuildConfig(Object& root) {
   Object& card = DialogCard(PopupFrame(root).body, "Settings", {520, 680}).card;
+  // High enough that its top covers the home screen's logo, which would peek out beside the title.
+  card.Get<RectTransform>().SetAnchoredPosition({0, 70});
   auto& popup = root.Add<ConfigPopup>();
   popup._closeBtn = CloseButton(card, kCloseCorner).button;
 

@@ -25,6 +25,9 @@ void Clear(const CameraPass& pass) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 }
 
+/// How far the bars around the picture step back.
+constexpr float kSurroundVeil = 0.25f;
+
 void ClearToBlack() {
   glDisable(GL_SCISSOR_TEST);
   Clear({.clearFlags = ClearFlags::SolidColor, .backgroundColor = kBlack});
@@ -58,9 +61,13 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
 
   // Only meshes have edges to smooth; without any, the cameras draw straight into the window.
   const bool smooths = std::ranges::any_of(list.passes, HasMeshes);
-  if (smooths) _sceneTarget.Bind(size);
+  if (smooths) {
+    _sceneTarget.Bind(size);
+    ClearToBlack();
+  } else {
+    DrawSurround(list, origin);
+  }
   SetViewport(smooths ? glm::ivec2(0) : origin);
-  ClearToBlack();
   // Particles are light of their own, such as a finished bolt's burst: no grey-out veils them.
   for (const CameraPass& pass : list.passes) {
     Draw(pass);
@@ -69,8 +76,8 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
 
   if (smooths) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawSurround(list, origin);
     SetViewport(origin);
-    ClearToBlack();
     _sceneTarget.Show();
   }
   // What lies on top of the last meshes has smooth edges already, and the filter would blur it.
@@ -132,6 +139,26 @@ void Renderer::Draw(const std::vector<CanvasItem>& canvases, float greyOut) {
                      reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     }
   }
+}
+
+void Renderer::DrawSurround(const DrawList& list, glm::ivec2 origin) {
+  const auto main = std::ranges::find_if(
+      list.passes, [](const CameraPass& pass) { return !pass.behind.empty(); });
+  if (origin == glm::ivec2(0) || main == list.passes.end()) return ClearToBlack();
+
+  const float veil = std::max(main->greyOut, kSurroundVeil);
+  const Vec3 color = Greyed(main->backgroundColor, veil);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  const Vec2 window = Vec2(_size + 2 * origin);
+  const Vec2 covering = Vec2(_size) * std::max(window.x / _size.x, window.y / _size.y);
+  const glm::ivec2 corner = glm::round((window - covering) / 2.f);
+  const glm::ivec2 extent = glm::round(covering);
+  glViewport(corner.x, corner.y, extent.x, extent.y);
+  _origin = corner;
+  Draw(main->behind, veil);
 }
 
 Program& Renderer::ProgramFor(const MeshBatch& batch) {

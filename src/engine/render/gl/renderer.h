@@ -18,7 +18,8 @@ class Renderer {
   /// Throws StartError when a shader is missing.
   explicit Renderer(const std::filesystem::path& shaderDir);
 
-  /// Draws into the window's pixels from `origin` on, and leaves the rest of them black.
+  /// Draws into the window's pixels from `origin` on. The bars around them, where the window is
+  /// shaped otherwise, show the room behind the scene.
   void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size);
 
  private:
@@ -26,6 +27,9 @@ class Renderer {
   void Draw(const CameraPass& pass);
   void Draw(const MeshBatch& batch, const CameraPass& pass);
   void Draw(const std::vector<CanvasItem>& canvases, float greyOut);
+  /// The bars: the main camera's colour and the canvases behind its scene, enlarged about the
+  /// middle to cover the window and a little dimmed, so that they read as a frame.
+  void DrawSurround(const DrawList& list, glm::ivec2 origin);
   Program& ProgramFor(const MeshBatch& batch);
   void SetViewport(glm::ivec2 origin);
   void SetClip(const std::optional<Rect>& clip) const;
