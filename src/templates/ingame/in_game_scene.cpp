@@ -29,6 +29,37 @@ void AddMainCamera(Object& scene) {
   camera.backgroundColor = palette::kNavy;
 }
 
+/// The backdrop once more, over the band of the header and nowhere else, so that the nuts that fall
+/// in at the start pass behind the header and not over "Level N" and its buttons. It is the same
+/// picture at the same place and size, so that it cannot be told from the backdrop.
+class HeaderCover : public Component {
+ public:
+  Ref<Image> backdrop;
+
+ protected:
+  void OnLateFrame() override {
+    auto& picture = GetObject().Get<Image>();
+    const bool shows = backdrop && backdrop->IsLive() && backdrop->GetSprite();
+    picture.SetEnabled(shows);
+    if (!shows) return;
+    picture.SetSprite(backdrop->GetSprite());
+    const float height = backdrop->GetRect().Size().y;
+    picture.GetRect().SetSizeDelta({0, height});
+    picture.GetRect().SetAnchoredPosition({0, -height / 2});
+  }
+};
+
+/// No bolt reaches above the header's title, so the band hides nothing that is played with.
+constexpr float kHeaderBottom = kHeaderLine + 50;
+
+void AddHeaderCover(Object& hud, Image& backdrop) {
+  Object& band = Node(hud, "HeaderCover", TopBand(-kHeaderBottom / 2, kHeaderBottom));
+  band.Add<RectMask>();
+  Image& picture = Picture(band, "Backdrop", nullptr, TopBand(0, 0));
+  picture.SetFit(ImageFit::Cover);
+  picture.GetObject().Add<HeaderCover>().backdrop = backdrop;
+}
+
 Image& AddBackground(Object& scene) {
   Object& canvas = ScreenCanvas(scene, "Backdrop", Order::Background);
   Image& picture = Picture(canvas, "Background", nullptr, Stretch());
@@ -59,12 +90,13 @@ void BuildScene(Object& scene, const TemplateOptions& options) {
   Object& hud = ScreenCanvas(scene, "Hud", Order::Hud);
   auto& view = hud.Add<InGameView>();
   view.Canvas = hud.Get<Canvas>();
+  Image& backdrop = AddBackground(scene);
+  AddHeaderCover(hud, backdrop);
   AddTitle(hud, view);
   view._headerBtnRoot = Node(hud, "HeaderControls");
   view._footerBtnRootList = {Node(hud, "FooterControls")};
 
-  const ScreenSetting setting{hud, scene.AddChild("Light").Add<DirectionalLight>(),
-                              AddBackground(scene)};
+  const ScreenSetting setting{hud, scene.AddChild("Light").Add<DirectionalLight>(), backdrop};
   auto& puzzle = scene.AddChild("SortPuzzle").Add<SortPuzzlePresenter>();
   puzzle._rootView = HeaderScreen("DefaultScreen", *view._headerBtnRoot, setting);
   puzzle._addContainerShowRootView = HeaderScreen("PreviewScreen", *view._headerBtnRoot, setting);
