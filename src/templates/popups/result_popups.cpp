@@ -42,7 +42,9 @@ class ClearOfHeader : public Component {
     const Vec2 size = rect.Size();
     const float tilt = size.x / 2 * std::tan(glm::radians(kTiltDegrees));
     const float top = canvas.y / 2 - (_wanted + size.y / 2) - tilt;
-    _placed = top >= kHeaderLine + kHeaderReach ? _wanted : canvas.y / 2 - kHeaderLine;
+    // Covering, it hangs from the top of the screen with its higher end just inside.
+    const float covering = canvas.y / 2 - size.y / 2 - tilt - 2;
+    _placed = top >= kHeaderLine + kHeaderReach ? _wanted : covering;
     if (_placed != position.y) rect.SetAnchoredPosition({position.x, _placed});
   }
 
