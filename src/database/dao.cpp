@@ -27,6 +27,12 @@ void TableDAO::Record2Cache() {
   CacheRows(table.Rows);
 }
 
+std::vector<DataRow> TableDAO::CachedRows() const {
+  std::vector<DataRow> rows;
+  for (const BaseDTO* record : CachedRecords()) rows.push_back(RowOf(_schema, *record));
+  return rows;
+}
+
 bool TableDAO::SaveAll() { return Write(CachedRecords()); }
 
 bool TableDAO::Write(const Records& records) const {

@@ -46,6 +46,8 @@ class TableDAO {
 
   /// Replaces the cache with a record for each of `rows`.
   virtual void CacheRows(const std::vector<DataRow>& rows) = 0;
+  /// The cache as rows, each with every column.
+  std::vector<DataRow> CachedRows() const;
 
  protected:
   using Records = std::vector<const BaseDTO*>;

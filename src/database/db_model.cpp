@@ -62,13 +62,18 @@ Task<> DBModel::LoadMasterData(Action<> onLoadVersion, Action<> onFailed) {
   onLoadVersion();
 
   VersionService& versions = *VersionService::I();
-  if (versions.ShouldUpdateGameMaster()) {
+  bool isDue = versions.ShouldUpdateGameMaster();
+  if (!isDue && !Game.TryCacheFromDB()) {
+    // A stored table is gone or damaged. Version 0 fetches the master again, now or at a later
+    // start when this download fails; the player's tables are left as they are.
+    PlayerService::I()->SetGameVersion(0);
+    isDue = true;
+  }
+  if (isDue) {
     const bool stored =
         co_await Game.Download(GetMasterDownloadUrl(env, MasterType::Game), onFailed);
     // This run plays from the caches either way; version 0 makes the next one download again.
     PlayerService::I()->SetGameVersion(stored ? versions.GetGameMasterVersion() : 0);
-  } else {
-    Game.CacheFromDB();
   }
   versions.RefreshAppVersion();
   versions.SetupFirstAppVersion();

@@ -23,8 +23,8 @@ class DBModel : public Singleton<DBModel> {
   Task<> Reset(Action<> callback);
 
   /// Downloads the version master and runs `onLoadVersion`; then downloads the game master when an
-  /// update is due, and otherwise reads it from the database. When a download fails, `onFailed`
-  /// runs and the task never ends.
+  /// update is due or the stored one cannot be read, and otherwise reads it from the database. When
+  /// a download fails, `onFailed` runs and the task never ends.
   Task<> LoadMasterData(Action<> onLoadVersion, Action<> onFailed);
 
   /// Empty when `env` is no plain path segment.

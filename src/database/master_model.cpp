@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "database/api_client.h"
-#include "database/schema/master_file.h"
+#include "database/schema/master_rules.h"
 #include "database/sqlite_helper.h"
 
 namespace pellow::Shared::Database {
@@ -31,13 +31,19 @@ Task<bool> MasterModel::Download(std::string url, Action<> onFailed) {
 }
 
 void MasterModel::CacheFromJson(const nlohmann::json& json) {
-  // Every table is read before the first is replaced: the last one may be the unreadable one.
-  std::vector<std::pair<TableDAO*, std::vector<DataRow>>> read;
-  for (TableDAO* table : Tables()) {
-    auto rows = MasterFile::ReadTable(json, table->Schema());
-    if (rows) read.emplace_back(table, std::move(*rows));
+  // Every table is read and checked before the first is replaced: the last one may be the bad one.
+  MasterRules::Tables read;
+  for (const TableDAO* table : Tables()) {
+    if (auto rows = MasterFile::ReadTable(json, table->Schema())) {
+      read.emplace(table->TableName(), std::move(*rows));
+    }
   }
-  for (const auto& [table, rows] : read) table->CacheRows(rows);
+  Check(read);
+  for (TableDAO* table : Tables()) {
+    if (const auto rows = read.find(table->TableName()); rows != read.end()) {
+      table->CacheRows(rows->second);
+    }
+  }
 }
 
 bool MasterModel::SaveAllCache() {
@@ -65,5 +71,37 @@ void VersionMasterModel::CacheFromJson(const nlohmann::json& json) {
 
 GameMasterModel::GameMasterModel() : MasterModel(MasterType::Game) {}
 GameMasterModel::~GameMasterModel() = default;
+
+bool GameMasterModel::TryCacheFromDB() {
+  SQLiteHelper& sql = *SQLiteHelper::I();
+  bool isWhole = true;
+  const bool read = sql.Transaction([&] {
+    for (TableDAO* table : Tables()) {
+      const DataTable stored = sql.GetAllData(table->TableName());
+      isWhole = isWhole && !stored.Failed &&
+                sql.IsExistTable(table->TableName()) == SQLiteHelper::TableState::EXIST_TABLE;
+      table->CacheRows(stored.Rows);
+    }
+    return true;
+  });
+  if (!read) sql.RefuseStart("cannot be read");
+  if (!isWhole) {
+    for (TableDAO* table : Tables()) table->CacheRows({});
+  }
+  return isWhole;
+}
+
+void GameMasterModel::Check(const MasterRules::Tables& read) const {
+  // A table that the file lacks keeps its cached rows, so those are what will be played.
+  MasterRules::Tables whole;
+  for (const TableDAO* table : Tables()) {
+    const auto found = read.find(table->TableName());
+    std::vector<DataRow>& rows = whole[table->TableName()];
+    for (DataRow row : found != read.end() ? found->second : table->CachedRows()) {
+      rows.push_back(MasterRules::Complete(table->Schema(), std::move(row)));
+    }
+  }
+  MasterRules::CheckGameMaster(whole);
+}
 
 }  // namespace pellow::Shared::Database

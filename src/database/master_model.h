@@ -3,6 +3,7 @@
 
 #include "database/base_model.h"
 #include "database/schema/master_rows.h"
+#include "database/schema/master_rules.h"
 #include "engine/flow/action.h"
 #include "engine/flow/task.h"
 #include "foundation/prelude.h"
@@ -31,6 +32,9 @@ class MasterModel : public BaseModel {
 
  protected:
   explicit MasterModel(MasterType type) : _masterType(type) {}
+
+  /// Throws UnreadableMaster when the tables read from a file, by name, must not be kept.
+  virtual void Check(const MasterRules::Tables& /*read*/) const {}
 };
 
 inline namespace Version {
@@ -91,6 +95,10 @@ class GameMasterModel : public MasterModel {
   GameMasterModel();
   ~GameMasterModel() override;
 
+  /// Reads what the stored tables hold. False, with every table empty, when one of them is missing
+  /// or cannot be read.
+  bool TryCacheFromDB();
+
   WordDAO Word{*this};
   ParameterDAO Parameter{*this};
   AbTestDAO AbTest{*this};
@@ -122,6 +130,10 @@ class GameMasterModel : public MasterModel {
   BackgroundDAO Background{*this};
   DailyMissionDAO DailyMission{*this};
   RewardDAO Reward{*this};
+
+ protected:
+  /// Refuses a master that cannot be played, by the rules that the publisher follows too.
+  void Check(const MasterRules::Tables& read) const override;
 };
 
 }  // namespace Game

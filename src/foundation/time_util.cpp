@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <cstdio>
 #include <stdexcept>
 
+#include "database/schema/master_rules.h"
 #include "foundation/globals.h"
 #include "foundation/util.h"
 
@@ -74,15 +74,10 @@ std::string GetTimeStrWithJapnanese(int64_t seconds) {
 }
 
 DateTime ParseMasterDateTime(std::string_view dateStr) {
-  unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-  int length = 0;
-  std::sscanf(std::string(dateStr).c_str(), "%4u-%2u-%2u %2u:%2u:%2u%n", &y, &m, &d, &hour, &minute,
-              &second, &length);
-  const year_month_day date = year(y) / m / d;
-  if (length != std::ssize(dateStr) || !date.ok() || hour > 23 || minute > 59 || second > 59) {
-    throw std::invalid_argument(fmt::format("\"{}\" is no date", dateStr));
-  }
-  return local_days(date) + hours(hour) + minutes(minute) + seconds(second);
+  const auto date = MasterRules::ParseMasterDate(dateStr);
+  if (!date) throw std::invalid_argument(fmt::format("\"{}\" is no date", dateStr));
+  return local_days(year(date->year) / date->month / date->day) + hours(date->hour) +
+         minutes(date->minute) + seconds(date->second);
 }
 
 int64_t ConvertStringToDate(std::string_view date) {

@@ -5,11 +5,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "database/schema/master_rules.h"
+#include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "foundation/time_util.h"
 #include "foundation/utility.h"
+#include "platform/url.h"
 
 namespace pellow::QXUtil {
 namespace {
@@ -65,6 +68,14 @@ void ParseVer(std::string_view baseStr, int& major, int& minor, int& patch) {
   for (size_t i = 0; i < std::min(parts.size(), numbers.size()); ++i) {
     *numbers[i] = ParseWholeNumber(parts[i]);
   }
+}
+
+void OpenMasterLink(const std::string& url) {
+  if (MasterRules::IsOpenableLink(url)) return platform::OpenUrl(url);
+  engine::ReportError(std::make_exception_ptr(
+      std::invalid_argument(Format("the link \"{0}\" is not opened: its scheme is none of https, "
+                                   "http and mailto",
+                                   url))));
 }
 
 std::string GetTimeStampUrl(std::string_view url) {

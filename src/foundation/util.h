@@ -40,6 +40,10 @@ bool IsUnlockTargetAppVer(std::string_view target, std::string_view appVer);
 /// Missing parts are left as they are. Throws std::invalid_argument for a part that is no number.
 void ParseVer(std::string_view baseStr, int& major, int& minor, int& patch);
 
+/// Opens a link that came with the master data, unless its scheme could reach into the device: any
+/// but https, http and mailto is reported to the error sink, which prints it under --dev.
+void OpenMasterLink(const std::string& url);
+
 /// Adds the current time as the query key "t", which keeps caches from answering.
 std::string GetTimeStampUrl(std::string_view url);
 std::string GetUrlEncodedText(std::string_view str);

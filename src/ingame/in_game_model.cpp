@@ -7,7 +7,6 @@
 #include "database/sqlite_helper.h"
 #include "engine/core/format.h"
 #include "foundation/const.h"
-#include "foundation/enum_ext.h"
 #include "integration/analytics_service.h"
 #include "integration/review_service.h"
 #include "puzzle/view/nut_parameter.h"
@@ -122,7 +121,7 @@ std::shared_ptr<const PuzzleDTO> InGameModel::CreatePuzzleDTO(StagePositionView&
     materialChanges = misc.GetStageMaterialChangeSet(position->MaterialChangeSetId);
   }
   const NutMoveType nutMoveType = SkinService::I()->GetWornSkinId(SkinType::Nut) == kPlainSkinId
-                                      ? NutMoveType{Parameters().GetInt("nut_move_type")}
+                                      ? Parameters().GetEnum<NutMoveType>("nut_move_type")
                                       : NutMoveType::Nuts;
   const bool showsPreview =
       Parameters().GetBool("is_show_transparent_add_container") && IsShowHeaderButtonsStage();
@@ -241,8 +240,7 @@ bool InGameModel::IsShowInterAdAtGameClear() {
 }
 
 InterStitialTimingOnClear InGameModel::GetIntersAdTimingOnClear() const {
-  const InterStitialTimingOnClear timing{Parameters().GetInt(Const::InterstitialTimingOnClear)};
-  return EnumExt::IsDefined(timing) ? timing : InterStitialTimingOnClear::None;
+  return Parameters().GetEnum<InterStitialTimingOnClear>(Const::InterstitialTimingOnClear);
 }
 
 void InGameModel::SendInterAdLog() const {

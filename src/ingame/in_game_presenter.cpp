@@ -71,7 +71,7 @@ void InGamePresenter::Init() {
 
   const ParameterService& parameters = *ParameterService::I();
   if (const auto effects = StartEffectManager::I()) {
-    effects->Setup(StartEffectType{parameters.GetInt("start_effect_type")},
+    effects->Setup(parameters.GetEnum<StartEffectType>("start_effect_type"),
                    _stagePositionView->PieceContainerViews);
   }
   StartRoutine(this, PlayChaimSeAndGameStart(parameters.GetParam("start_se_delay_sec")));

@@ -4,8 +4,8 @@
 
 #include "database/db_model.h"
 #include "engine/core/strings.h"
+#include "foundation/util.h"
 #include "integration/common_native_plugin.h"
-#include "platform/url.h"
 #include "services/word_service.h"
 
 namespace pellow {
@@ -53,8 +53,8 @@ void GDPRService::OpenMailer(const std::string& mailAdress, const std::string& s
   body = ReplaceAll(body, "{app_version}", App::Current().Version());
   body = ReplaceAll(body, "{model}", device.Model());
   body = ReplaceAll(body, "{idfa}", GetIDFA());
-  platform::OpenUrl("mailto:" + mailAdress + "?subject=" + PercentEncode(subject) +
-                    "&body=" + PercentEncode(body));
+  QXUtil::OpenMasterLink("mailto:" + mailAdress + "?subject=" + PercentEncode(subject) +
+                         "&body=" + PercentEncode(body));
 }
 
 std::string GDPRService::GetIDFA() const { return CommonNativePlugin::GetAndroidADID(); }

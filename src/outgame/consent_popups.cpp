@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "foundation/globals.h"
 #include "foundation/resource.h"
+#include "foundation/util.h"
 #include "integration/gdpr_service.h"
 #include "platform/url.h"
 #include "services/player_service.h"
@@ -18,7 +19,7 @@ void PartnerLinkCell::Bind() {
   _linkBtn->OnClick().Throttle(InputInterval).Subscribe(this, [this] { OnClickLink(); });
 }
 
-void PartnerLinkCell::OnClickLink() { platform::OpenUrl(_url); }
+void PartnerLinkCell::OnClickLink() { QXUtil::OpenMasterLink(_url); }
 
 void GDPRConfigPopup::OnCreate() {
   BasePopup::OnCreate();

@@ -13,6 +13,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/globals.h"
 #include "foundation/popup_manager.h"
+#include "foundation/util.h"
 #include "ingame/offline_popup_behaviour.h"
 #include "integration/ad_service.h"
 #include "integration/analytics_service.h"
@@ -23,7 +24,6 @@
 #include "outgame/config_popup.h"
 #include "outgame/home_scene_root_view.h"
 #include "platform/clients.h"
-#include "platform/url.h"
 #include "services/player_service.h"
 #include "services/skin_service.h"
 #include "services/version_service.h"
@@ -170,7 +170,7 @@ Task<> LoadingPresenter::ShowOfflinePopup() {
 Task<> LoadingPresenter::ShowForceUpdateAppPopup() {
   if (!VersionService::I()->IsForceUpdateAppVersion()) co_return;
   CommonPopup& popup = OpenNotice(GlobalWord::ForceUpdateTitle, GlobalWord::ForceUpdateDesc);
-  popup.YesEvent = [] { platform::OpenUrl(VersionService::I()->ForceUpdateLink()); };
+  popup.YesEvent = [] { QXUtil::OpenMasterLink(VersionService::I()->ForceUpdateLink()); };
   co_await Forever();
 }
 

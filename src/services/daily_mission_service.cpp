@@ -32,8 +32,8 @@ void StartAfresh(PlayerDailyMissionDTO& row) {
 }
 
 MissionCountType CountTypeOf(const DailyMissionDTO& mission) {
-  MissionCountType type{};
-  return EnumExt::TryParse(mission.CountType, type) ? type : MissionCountType::None;
+  // By name alone: the column holds no numbers.
+  return EnumExt::FindByName<MissionCountType>(mission.CountType).value_or(MissionCountType::None);
 }
 
 MissionData Describe(const DailyMissionDTO& mission) {

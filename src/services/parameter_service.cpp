@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "database/db_model.h"
+#include "database/schema/master_rules.h"
 #include "foundation/const.h"
 #include "services/rows.h"
 
@@ -19,6 +20,11 @@ float ParameterService::GetParam(std::string_view key) const {
   if (const auto cached = _cache.find(key); cached != _cache.end()) return cached->second;
   const auto row = FindRow(DBModel::I()->Game.Parameter, &ParameterDTO::Keyword, key);
   return row ? row->Number : 0;
+}
+
+// An older stored master may still hold what a download would now be refused for.
+int ParameterService::GetMember(std::string_view key) const {
+  return MasterRules::InEnumeration(key, GetParam(key));
 }
 
 int ParameterService::GetInt(std::string_view key) const {

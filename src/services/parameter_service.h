@@ -22,12 +22,20 @@ class ParameterService : public Singleton<ParameterService> {
   int GetInt(std::string_view key) const;
   bool GetBool(std::string_view key) const;
 
+  /// A parameter that holds a member of an enumeration; its default when it holds another number.
+  template <class T>
+  T GetEnum(std::string_view key) const {
+    return static_cast<T>(GetMember(key));
+  }
+
   bool IsTutorialFullIconNotice(int stageOrder) const;
   bool IsEnableContinuousPieceMove() const;
   bool IsEnableSameColorRule() const;
   bool IsEnableIconGuideForWrongMove(int stageOrder) const;
 
  private:
+  int GetMember(std::string_view key) const;
+
   std::map<std::string, float, std::less<>> _cache;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_clients.h"
 #include "publisher/publisher.h"
 #include "services/player_service.h"
+#include "support/bad_masters.h"
 #include "support/web_server.h"
 
 namespace pellow::test {
@@ -223,6 +224,43 @@ TEST_F(MasterDownload, ABadGameMasterFailsOnceAndChangesNothing) {
   SetSilent(false);
 
   ExpectEachToFail(BadAnswers(R"("word": [["text"], [], ["second"]])", "reward"), gameFile, failed);
+}
+
+TEST_F(MasterDownload, AGameMasterThatCannotBePlayedIsRefusedLikeADamagedOne) {
+  Release(1, "first");
+  ASSERT_EQ(Load(), kLoaded);
+  const tools::MasterTables shipped = tables;
+  // The version master that announces each of them is stored before the game master comes.
+  Release(2, "second");
+  const Outcome failed{.versionsLoaded = 1, .failures = 1};
+  EXPECT_EQ(Load([&] { SetSilent(true); }), failed);
+  SetSilent(false);
+
+  const std::string stored = Shell(".dump");
+  for (const BadMaster& bad : BadMasters()) {
+    SCOPED_TRACE(bad.name);
+    tables = shipped;
+    bad.Spoil(tables);
+    Release(2, "second");
+    EXPECT_EQ(Load(), failed);
+    EXPECT_TRUE(Shell(".dump") == stored);
+    EXPECT_EQ(Word(), "first");
+  }
+}
+
+TEST_F(MasterDownload, AStoredGameMasterThatLacksATableIsFetchedAgain) {
+  Release(1, "first");
+  ASSERT_EQ(Load(), kLoaded);
+  Shell("DROP TABLE stage; UPDATE player_info SET current_stage_num = 24;");
+  const std::string marker = gameFile.string() + ".500";
+  std::ofstream(marker) << "";
+  EXPECT_EQ(Load(), (Outcome{.versionsLoaded = 1, .failures = 1}));
+  EXPECT_EQ(Shell("SELECT game_version, current_stage_num FROM player_info;"), "0|24\n");
+
+  fs::remove(marker);
+  ASSERT_EQ(Load(), kLoaded);
+  EXPECT_EQ(Shell("SELECT game_version, current_stage_num FROM player_info;"), "1|24\n");
+  EXPECT_EQ(sql.CountAllData("stage"), std::ssize(tables["stage"].rows));
 }
 
 TEST_F(MasterDownload, AGameMasterThatCouldNotBeStoredIsFetchedAgain) {

@@ -11,8 +11,10 @@ namespace {
 
 using testing::ElementsAre;
 
-void Cache(const std::string& tables) {
-  DBModel::I()->Game.CacheFromJson(MasterFile::Parse(R"({"gameMaster": {)" + tables + "}}"));
+/// One table on its own: the whole of a game master would have to be fit for play.
+template <class Table>
+void Cache(Table& table, const std::string& tables) {
+  table.CacheFromJson(MasterFile::Parse(R"({"gameMaster": {)" + tables + "}}"));
 }
 
 /// The cached rows, each as its fields joined by "|".
@@ -36,22 +38,22 @@ TEST(MasterFile, ScramblesUtf16CodeUnits) {
 }
 
 TEST(MasterFile, ConvertsValuesToTheTypeOfTheirColumn) {
-  Cache(R"("parameter": [["id", "keyword", "number"], {"any": "thing"},
+  ParameterDAO& parameters = DBModel::I()->Game.Parameter;
+  Cache(parameters, R"("parameter": [["id", "keyword", "number"], {"any": "thing"},
            [2.5, 12, "0.25"], [3.5, 1.5, true], ["7", true, null], [true, false, 3],
            [null, null, -1e3], [-2147483648, "[[[[[[[[[[[[[[[[[[[[\"", false]])");
-  EXPECT_THAT(RowsOf(DBModel::I()->Game.Parameter),
-              ElementsAre("2|12|0.25", "4|1.5|1", "7|True|0", "1|False|3", "0||-1000",
-                          "-2147483648|[[[[[[[[[[[[[[[[[[[[\"|0"));
+  EXPECT_THAT(RowsOf(parameters), ElementsAre("2|12|0.25", "4|1.5|1", "7|True|0", "1|False|3",
+                                              "0||-1000", "-2147483648|[[[[[[[[[[[[[[[[[[[[\"|0"));
 }
 
 TEST(MasterFile, FindsColumnsByNameAndKeepsTheTablesThatItLacks) {
-  const WordDAO& words = DBModel::I()->Game.Word;
-  Cache(R"("word": [["text", "extra", "id"], [], ["Undo", [], 5]], "unknown": {})");
+  WordDAO& words = DBModel::I()->Game.Word;
+  Cache(words, R"("word": [["text", "extra", "id"], [], ["Undo", [], 5]], "unknown": {})");
   for (const char* lacking : {"", R"("word": [])", R"("word": null)", R"("word": "text")"}) {
-    Cache(lacking);
+    Cache(words, lacking);
     EXPECT_THAT(RowsOf(words), ElementsAre("5|0|Undo")) << lacking;
   }
-  Cache(R"("word": [["id"], []])");
+  Cache(words, R"("word": [["id"], []])");
   EXPECT_THAT(RowsOf(words), ElementsAre());
 }
 

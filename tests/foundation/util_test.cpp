@@ -80,7 +80,11 @@ TEST(TimeUtil, ATermIncludesBothEnds) {
   EXPECT_TRUE(QXTimeUtil::IsDurgingTerm("none", "none", noon));
   EXPECT_TRUE(QXTimeUtil::IsDurgingTerm("2026-3-4 12:00:00", "2026-03-04 12:00:00", noon));
   EXPECT_FALSE(QXTimeUtil::IsDurgingTerm("none", "2026-3-4 11:59:59", noon));
-  for (const char* bad : {"", "2026-2-30 0:00:00", "2026-3-4", "2026-3-4 12:00:00 x"}) {
+  EXPECT_TRUE(QXTimeUtil::IsDurgingTerm("2026-3-4 9:05:00", "2026-3-04 12:00:00", noon));
+  for (const char* bad :
+       {"", "2026-2-30 0:00:00", "2026-3-4", "2026-3-4 12:00:00 x", "2026-3-4 12:0:00",
+        "2026-3-4 12:00:0", " 2026-3-4 12:00:00", "2026-3-4\t12:00:00", "2026-3-4  12:00:00",
+        "2026-3- 4 12:00:00", "+2026-3-4 12:00:00", "2026-3-4 12:00:00\n", "2026-13-4 12:00:00"}) {
     EXPECT_THROW(QXTimeUtil::ParseMasterDateTime(bad), std::invalid_argument) << bad;
   }
 }

@@ -101,6 +101,41 @@ TEST(StartUp, EndsAtANoticeThatOpensTheStoreWhenTheVersionIsTooOld) {
   EXPECT_EQ(AnalyticsService::I()->AppStartCount(), 0);
 }
 
+/// A link of the master data, and whether it is opened.
+struct Link {
+  const char *name, *url;
+  bool opens;
+};
+
+class StoreLink : public testing::TestWithParam<Link> {};
+
+TEST_P(StoreLink, IsOpenedOnlyForTheWebOrAMail) {
+  const auto [name, link, opens] = GetParam();
+  Game game({.edit = [link = link](DBModel& db) {
+    db.Version.VersionInfo.Value()->MinVersionAndroid = "99.0.0";
+    db.Version.VersionInfo.Value()->ForceUpdateLinkAndroid = link;
+  }});
+  game.StepSeconds(1);
+  game.Press("Yes");
+  game.StepSeconds(2);
+  if (opens) {
+    EXPECT_THAT(game.Host().OpenedUrls, ElementsAre(link));
+  } else {
+    EXPECT_THAT(game.Host().OpenedUrls, IsEmpty());
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::HasSubstr("is not opened")));
+  }
+  EXPECT_EQ(game.TextOf("Message"), "Please update to the latest version from the store");
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreLink,
+                         testing::Values(Link{"Web", "HTTP://example.com/store", true},
+                                         Link{"Mail", "mailto:store@example.com", true},
+                                         Link{"File", "file:///etc/passwd", false},
+                                         Link{"Script", "javascript:alert(1)", false},
+                                         Link{"Intent", "intent://store#Intent;end", false},
+                                         Link{"NoScheme", "example.com/store", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StartUp, WaitsInTheDataProtectionZoneUntilSharingIsOnAgain) {
   const Installation installation;
   installation.Launch({.timeZone = "Europe/Paris"}, [](Game&) {

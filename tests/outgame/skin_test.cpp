@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "puzzle/view/piece_skin_view.h"
 #include "services/player_service.h"
+#include "services/rows.h"
 #include "services/skin_service.h"
 #include "support/game.h"
 
@@ -85,6 +86,26 @@ TEST(Skins, PagesFollowADragOrTheWheelAndADragIsNoClick) {
   game.StepSeconds(1);
   Go(game, {"Cell2"});
   EXPECT_EQ(SelectedNut(), kGear);
+}
+
+TEST(Skins, TheThemeTabShowsEveryThemeOnItsOnePage) {
+  constexpr int kThemes = 11;
+  Game game({.stage = 300, .scene = "Skin", .edit = [](DBModel& db) {
+               const SkinDTO theme = *FindRow(db.Game.Skin, &SkinDTO::SkinType, 2);
+               for (int more = 0; more < kThemes - 6; ++more) {
+                 SkinDTO& copy = AppendRow(db.Game.Skin);
+                 copy = theme;
+                 copy.Id = static_cast<int>(db.Game.Skin.Values().size());
+                 copy.SkinId = 9000 + more;
+               }
+             }});
+  Go(game, {"Themes"});
+  int shown = 0;
+  for (int cell = 1; cell <= kThemes + 1; ++cell) {
+    shown += game.IsVisible("Cell" + std::to_string(cell));
+  }
+  EXPECT_EQ(shown, kThemes);
+  EXPECT_FALSE(game.IsVisible("NextPage"));
 }
 
 TEST(Skins, ASelectionThatTheMasterDataHasLostFallsBackToTheDefault) {

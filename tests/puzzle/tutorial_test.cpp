@@ -113,6 +113,29 @@ TEST(Warning, InterruptsTheStandingMessageAndCountsOncePerStage) {
   EXPECT_EQ(profile->PlayerCurrentWarnedMaximumStageCount, 1);
 }
 
+// An older stored master may hold styles that a download is now refused for; they take the card.
+TEST(Warning, OfAStyleThatIsNoneStillEndsTheRefusedMove) {
+  Game game({.board = "21|12|3333",
+             .stage = 3,
+             .parameters = {{"tutorial_display_stage_order_limit", 3},
+                            {"tutorial_text_show_type_temporary", 0},
+                            {"tutorial_text_show_type_permanent", 5}}});
+  game.TapBolts({0, 1});
+  EXPECT_EQ(game.SettledBoard(), "21|1^2|3333");
+  EXPECT_TRUE(game.IsVisible("OnCard"));
+  EXPECT_EQ(game.TextOf("Message"), Word("tutorial_warn_same_color"));
+  game.TapBolts({1});
+  EXPECT_EQ(game.SettledBoard(), "21|12|3333");
+}
+
+TEST(Finger, LeadsThroughTheSecondStageWhateverTheStyleOfItsMessage) {
+  Game game({.stage = 2,
+             .scene = "InGame",
+             .parameters = {{"is_show_cut_in", 0}, {"tutorial_text_show_type_permanent", 5}}});
+  game.WinStage();
+  EXPECT_TRUE(game.IsCleared());
+}
+
 TEST(Hints, MarkEveryOtherBoltWhileANutIsInHand) {
   Game game({.board = "21|31|12|2233|", .stage = 3, .parameters = {{"is_show_cut_in", 0}}});
   game.TapBolts({0});

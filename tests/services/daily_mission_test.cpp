@@ -122,6 +122,16 @@ TEST(DailyMissions, AreNoneWhenTheTableIsEmpty) {
   EXPECT_FALSE(Missions().IsEnableShowDailyMission(1000));
 }
 
+TEST(DailyMissions, NeverCountForACountTypeThatIsNoName) {
+  Game game({.scene = kEmptyScene, .edit = [](DBModel& db) {
+               FillMissions(db);
+               db.Game.DailyMission.Values().front()->CountType = "1";
+             }});
+  Missions().SetEnable(true);
+  ClearStages(2);
+  EXPECT_THAT(Progress(), ElementsAre(0, 2));
+}
+
 TEST(MissionKeys, KeepARunASumAndAMaximum) {
   Game game(kOptions);
   const auto counts = [] {

@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "database/schema/master_rules.h"
 #include "engine/core/format.h"
 #include "engine/core/object.h"
 #include "engine/core/strings.h"
@@ -161,7 +162,10 @@ std::set<std::string> FindInSource(std::string_view marker, const std::regex& pa
 // A missing key reads as 0 or "" and raises no error, so nothing else would tell.
 TEST_F(Content, HasEveryParameterAndWordThatTheSourceNames) {
   std::set<std::string> keys =
-      FindInSource("Get", std::regex(R"re(Get(?:Param|Int|Bool|Word)\("(\w+)"\))re"));
+      FindInSource("Get", std::regex(R"re(Get(?:Param|Int|Bool|Word|Enum<[\w:]+>)\("(\w+)"\))re"));
+  for (const auto& enumeration : MasterRules::EnumeratedParameters()) {
+    keys.emplace(enumeration.keyword);
+  }
   const std::string table = ReadFile(PELLOW_SOURCE_DIR "/foundation/const.h").value();
   for (const std::string& name : FindInSource("Const::", std::regex(R"(Const::(\w+))"))) {
     const size_t declaration = table.find(Format(" {0}[]", name));

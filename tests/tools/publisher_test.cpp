@@ -6,12 +6,14 @@
 
 #include "engine/io/files.h"
 #include "publisher/checks.h"
+#include "support/bad_masters.h"
 #include "support/temp_dir.h"
 
 namespace pellow::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::EndsWith;
 using testing::ThrowsMessage;
 using tools::BadTable;
 using tools::MasterTables;
@@ -87,6 +89,8 @@ TEST(Publisher, RefusesABadTableWithFileLineAndReason) {
        "4: skin_id 1 with piece_id 1 is already in bad.tsv:2"},
       {"stage_special_order", "stage_id\n9999", "2: stage_id 9999 is not in stage_special"},
       {"daily_mission", "reward_id\n0\n9999", "3: reward_id 9999 is not in reward"},
+      {"daily_mission", "count_type\nDaily\n1",
+       "3: count_type \"1\" is none of None, Daily, Total, Continue and Max"},
   };
   const MasterTables shipped(PELLOW_MASTER_DIR);
   for (const auto& [table, tsv, message] : cases) {
@@ -96,6 +100,16 @@ TEST(Publisher, RefusesABadTableWithFileLineAndReason) {
       tools::Check(tables);
     };
     EXPECT_THAT(check, ThrowsMessage<BadTable>(std::string("bad.tsv:") + message));
+  }
+}
+
+TEST(Publisher, RefusesEveryMasterThatTheGameWouldRefuse) {
+  const MasterTables shipped(PELLOW_MASTER_DIR);
+  for (const BadMaster& bad : BadMasters()) {
+    SCOPED_TRACE(bad.name);
+    MasterTables tables = shipped;
+    bad.Spoil(tables);
+    EXPECT_THAT([&] { tools::Check(tables); }, ThrowsMessage<BadTable>(EndsWith(bad.refusal)));
   }
 }
 
@@ -125,7 +139,11 @@ TEST(Publisher, RefusesABoardThatCannotBeBuilt) {
   EXPECT_EQ(refusal({"1\t0", "0\t0"}), "plates:3: 2 rows of plates for 3 containers");
 
   tables.Merge("stage_content", "id\tpiece_1\n90003\t77", "pieces");
-  EXPECT_EQ(refusal({}), "pieces:2: colour 77 is not in skin_piece for skin_id 1");
+  EXPECT_EQ(refusal({}), "pieces:2: piece_1 77 is no colour from 1 to 9");
+  tables.Merge("stage_content", "id\tpiece_1\n90003\t1", "pieces");
+  tables.Replace("skin_piece", "skin_id\tpiece_id\n1\t1");
+  EXPECT_EQ(refusal({}), std::string(PELLOW_MASTER_DIR) +
+                             "/stage_content.tsv:3: colour 2 is not in skin_piece for skin_id 1");
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 namespace pellow::tools {
 
-/// Throws BadTable at the first row that would break the game: a duplicate key, a row that points
-/// to a missing one, a plate without its partner, or a release that cannot be downloaded.
+/// Throws BadTable at the first row that would break the game: a duplicate key, a release that
+/// cannot be downloaded, a count that names no way of counting, or anything that the game itself
+/// would refuse to play.
 void Check(const MasterTables& tables);
 
 }  // namespace pellow::tools

@@ -25,6 +25,12 @@ void Assign(std::string& field, const DataValue& value, std::string_view fallbac
   field = text ? *text : fallback;
 }
 
+DataValue ValueOf(int value) { return int64_t{value}; }
+DataValue ValueOf(int64_t value) { return value; }
+DataValue ValueOf(bool value) { return int64_t{value}; }
+DataValue ValueOf(float value) { return double{value}; }
+DataValue ValueOf(const std::string& value) { return value; }
+
 std::string TextOf(int value) { return std::to_string(value); }
 std::string TextOf(int64_t value) { return std::to_string(value); }
 std::string TextOf(bool value) { return value ? "True" : "False"; }
@@ -59,6 +65,14 @@ void ReadRecord(const TableSchema& schema, const DataRow& row, BaseDTO& record) 
     std::visit([&](auto field) { Assign(record.*field, row[column.name], column.fallback); },
                column.field);
   }
+}
+
+DataRow RowOf(const TableSchema& schema, const BaseDTO& record) {
+  DataRow row;
+  for (const Column& column : schema.columns) {
+    row[column.name] = std::visit([&](auto field) { return ValueOf(record.*field); }, column.field);
+  }
+  return row;
 }
 
 std::vector<std::string> FieldTexts(const TableSchema& schema, const BaseDTO& record) {

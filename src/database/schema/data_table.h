@@ -44,6 +44,9 @@ struct DataTable {
 /// Fills `record`, which is of the table of `schema`. What `row` lacks takes its default.
 void ReadRecord(const TableSchema& schema, const DataRow& row, BaseDTO& record);
 
+/// The values of `record`, the inverse of ReadRecord().
+DataRow RowOf(const TableSchema& schema, const BaseDTO& record);
+
 /// The fields of `record` as texts, in column order.
 std::vector<std::string> FieldTexts(const TableSchema& schema, const BaseDTO& record);
 

@@ -2,6 +2,7 @@
 // and the view its pages.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/flow/animator.h"
@@ -19,6 +20,9 @@ class SkinList : public Page<SkinListData> {
   // Wired by the template.
   std::vector<Ref<SkinCell>> _skinCells;
   Ref<Animator> animator;
+  /// Gives the page at least `count` cells, laid out so that all of them fit on it. The theme tab
+  /// puts every theme of the master data on its one page.
+  std::function<void(SkinList& page, size_t count)> _fitCells;
 
  private:
   void OnEnable() override { UpdatePosition(currentPosition); }

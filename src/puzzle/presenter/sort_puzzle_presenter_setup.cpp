@@ -91,8 +91,8 @@ SortPuzzleRootView& SortPuzzlePresenter::View() const {
 
 SortPuzzlePresenter::PieceRows SortPuzzlePresenter::SetupPieces(const PuzzleDTO& dto, int skinId) {
   const TemplatePtr original = SkinService::I()->LoadPieceOriginalPrefab();
-  const auto shape = static_cast<HiddenGimmickShapeType>(
-      ParameterService::I()->GetInt("hidden_gimmick_shape_type"));
+  const auto shape =
+      ParameterService::I()->GetEnum<HiddenGimmickShapeType>("hidden_gimmick_shape_type");
 
   PieceRows rows(dto.StageCache.size());
   for (size_t row = 0; row < rows.size(); ++row) {

@@ -9,8 +9,7 @@ void ParameterData::SetUpPieceMoveValues() {
   _isUseMovePieceMaster = parameters.GetBool("is_use_move_piece_master");
   if (!_isUseMovePieceMaster) return;
 
-  _movePieceSpeedType =
-      static_cast<SortPuzzle::MovePieceSpeedType>(parameters.GetInt("move_piece_speed_type"));
+  _movePieceSpeedType = parameters.GetEnum<SortPuzzle::MovePieceSpeedType>("move_piece_speed_type");
   _movePieceSpeed = parameters.GetParam("move_piece_speed");
   _movePieceDuration = parameters.GetParam("move_piece_duration");
   _movePieceDurationToWaypoint = parameters.GetParam("move_piece_duration_to_waypoint");

@@ -38,7 +38,7 @@ void SortPuzzleRootView::Setup(const PuzzleDTO& dto, std::vector<Ref<PieceView>>
   _model.Containers = std::move(containerViews);
   if (TutorialView) {
     const auto style = [](const char* key) {
-      return static_cast<TutorialTextShowType>(ParameterService::I()->GetInt(key));
+      return ParameterService::I()->GetEnum<TutorialTextShowType>(key);
     };
     TutorialView->Setup(_model, style(Const::TutorialTextShowTypeTemporary),
                         style(Const::TutorialTextShowTypePermanent));

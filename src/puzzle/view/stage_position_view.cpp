@@ -40,10 +40,7 @@ void SeatPieces(const StagePositionView::Containers& containers) {
 }
 
 CameraPositionAdjustMode AdjustMode() {
-  using enum CameraPositionAdjustMode;
-  const auto mode = static_cast<CameraPositionAdjustMode>(
-      ParameterService::I()->GetInt(Const::CameraPositionAdjustMode));
-  return mode == Distance || mode == OrthographicSize ? mode : FOV;
+  return ParameterService::I()->GetEnum<CameraPositionAdjustMode>(Const::CameraPositionAdjustMode);
 }
 
 std::vector<Vec3> CornersOf(const Object& plane) {

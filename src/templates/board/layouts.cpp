@@ -3,6 +3,7 @@
 // camera's axis, which lets all layouts share one camera pose and leaves only the zoom to the fit.
 #include <cmath>
 
+#include "database/schema/master_rules.h"
 #include "engine/core/format.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
@@ -17,8 +18,10 @@
 namespace pellow::templates {
 namespace {
 
-constexpr int kMinCapacity = 4;
-constexpr int kMinBolts = 2, kMaxBolts = 11;
+// The master data names a layout by its size, and refuses a stage that no layout here can hold.
+using MasterRules::kMaxBolts, MasterRules::kMaxCapacity, MasterRules::kMinBolts,
+    MasterRules::kMinCapacity;
+static_assert(kMaxCapacity <= kMaxBoltLength);
 
 // The camera looks at the origin. The rows of stage_position repeat its pose; that of "404" lifts
 // it a little, to leave room for the second stage's message and guiding finger.
@@ -120,9 +123,10 @@ void BuildLayout(Object& root, int capacity, int bolts) {
 }  // namespace
 
 void RegisterLayouts() {
-  for (int capacity = kMinCapacity; capacity <= kMaxBoltLength; ++capacity) {
+  for (int capacity = kMinCapacity; capacity <= kMaxCapacity; ++capacity) {
     for (int bolts = kMinBolts; bolts <= kMaxBolts; ++bolts) {
-      Resources::RegisterTemplate(Format(Const::StagePositionPath, capacity * 100 + bolts),
+      const std::string name = MasterRules::LayoutName({capacity, bolts});
+      Resources::RegisterTemplate(Format(Const::StagePositionPath, name),
                                   [=](Object& root) { BuildLayout(root, capacity, bolts); });
     }
   }

@@ -49,6 +49,23 @@ SkinCell& AddCell(Object& page, int index) {
   return cell;
 }
 
+/// Beyond two rows of three, every cell shrinks so that the rows still fill the page's height.
+void FitCells(Object& root, SkinList& page, size_t count) {
+  while (page._skinCells.size() < count) {
+    page._skinCells.push_back(AddCell(root, static_cast<int>(page._skinCells.size())));
+  }
+  const int rows = static_cast<int>(count + 2) / 3;
+  const float scale = std::min(1.f, 2.f / static_cast<float>(rows));
+  for (size_t index = 0; index < page._skinCells.size(); ++index) {
+    const Vec2 at = kCellPitch * scale *
+                    Vec2(static_cast<float>(index % 3) - 1,
+                         static_cast<float>(rows - 1) / 2 - static_cast<float>(index / 3));
+    Object& cell = page._skinCells[index]->GetObject();
+    cell.Get<RectTransform>().SetAnchoredPosition(at);
+    cell.SetLocalScale(scale);
+  }
+}
+
 void BuildPage(Object& root) {
   RectTransform& rect = Put(root, Stretch());
   auto& animator = root.Add<Animator>();
@@ -59,6 +76,7 @@ void BuildPage(Object& root) {
   auto& page = root.Add<SkinList>();
   page.animator = animator;
   for (int index = 0; index < 6; ++index) page._skinCells.push_back(AddCell(root, index));
+  page._fitCells = [&root](SkinList& list, size_t count) { FitCells(root, list, count); };
 }
 
 /// It shows only while there is a page in its direction.

@@ -1,0 +1,425 @@
+#include "database/schema/master_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+
+namespace pellow::Shared::Database {
+namespace MasterRules {
+namespace {
+
+using engine::Format;
+using Rows = std::vector<DataRow>;
+
+constexpr int kSlots = 8;
+constexpr int kNutSkinType = 3;
+
+/// A column whose values name rows of `target`, by that table's column of the same name.
+struct Reference {
+  enum Zero { IsAnId, IsNone };
+
+  std::string_view table, column, target;
+  Zero zero = IsAnId;
+};
+
+constexpr Reference kReferences[] = {
+    {"stage_order", "stage_id", "stage"},
+    {"stage_order", "background_id", "background", Reference::IsNone},
+    {"stage", "content_id", "stage_content"},
+    {"stage", "position_id", "stage_position"},
+    {"stage_special_order", "stage_id", "stage_special"},
+    {"stage_special_order", "background_id", "background", Reference::IsNone},
+    {"stage_special", "content_id", "stage_content"},
+    {"stage_special", "position_id", "stage_position"},
+    {"stage_plate_content", "content_id", "stage_content"},
+    {"stage_position", "stage_position_detail_id", "stage_position_detail", Reference::IsNone},
+    {"stage_position", "material_change_set_id", "stage_material_change_set", Reference::IsNone},
+    {"stage_position_row", "position_name", "stage_position"},
+    {"finger_tutorial", "stage_id", "stage_order"},
+    {"finger_tutorial", "sequence_id", "finger_tutorial_step"},
+    {"skin_piece", "skin_id", "skin"},
+    {"stage_clear_gift_skin", "skin_id", "skin"},
+    {"background", "skin_id", "skin", Reference::IsNone},
+    {"daily_mission", "reward_id", "reward", Reference::IsNone},
+};
+
+/// What a stage cannot be played without. Special stages are offered only when there are some.
+constexpr std::string_view kNeeded[] = {"stage_order", "stage", "stage_content", "stage_position",
+                                        "parameter",   "word",  "skin"};
+
+constexpr Enumeration kEnumerations[] = {
+    {"start_effect_type", 0, 2, 0},
+    {"tutorial_text_show_type_temporary", 1, 2, 1},
+    {"tutorial_text_show_type_permanent", 1, 2, 1},
+    {"move_piece_speed_type", 0, 1, 0},
+    {"nut_move_type", 0, 1, 0},
+    {"hidden_gimmick_shape_type", 0, 1, 0},
+    {"camera_position_adjust_mode", 1, 3, 1},
+    {"interstitial_timing_on_clear", 0, 4, 0},
+    {"vibrate_type_on_pick_piece", 0, 3, 0},
+    {"vibrate_type_on_put_piece", 0, 3, 0},
+    {"vibrate_type_on_piece_container_clear", 0, 3, 0},
+    {"vibrate_type_on_stage_clear", 0, 3, 0},
+    {"vibrate_type_on_use_revert", 0, 3, 0},
+    {"vibrate_type_on_use_add_container", 0, 3, 0},
+};
+
+constexpr std::string_view kCountTypes[] = {"None", "Daily", "Total", "Continue", "Max"};
+
+/// The rows of one table, and the way to refuse one of them.
+class Table {
+ public:
+  Table(const Tables& tables, std::string_view name) : _name(name) {
+    const auto found = tables.find(name);
+    if (found != tables.end()) _rows = &found->second;
+  }
+
+  std::span<const DataRow> Rows() const { return _rows ? *_rows : std::span<const DataRow>(); }
+
+  [[noreturn]] void Refuse(const DataRow& row, const std::string& reason) const {
+    throw UnplayableMaster(_name, &row - _rows->data(), reason);
+  }
+  [[noreturn]] void RefuseAll(const std::string& reason) const {
+    throw UnplayableMaster(_name, std::nullopt, reason);
+  }
+
+ private:
+  std::string_view _name;
+  const std::vector<DataRow>* _rows = nullptr;
+};
+
+int64_t Int(const DataRow& row, std::string_view column) {
+  const auto* number = std::get_if<int64_t>(&row[column]);
+  return number ? *number : 0;
+}
+
+double Real(const DataRow& row, std::string_view column) {
+  const auto* number = std::get_if<double>(&row[column]);
+  return number ? *number : 0;
+}
+
+const std::string& Text(const DataRow& row, std::string_view column) {
+  static const std::string kNone;
+  const auto* text = std::get_if<std::string>(&row[column]);
+  return text ? *text : kNone;
+}
+
+std::string TextOf(const DataValue& value) {
+  if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
+  if (const auto* number = std::get_if<double>(&value)) return Format("{0}", *number);
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  return "";
+}
+
+/// A container's piece or plate mark; the slots count from 1 at the bottom.
+int Slot(const DataRow& container, int slot) {
+  return static_cast<int>(Int(container, "piece_" + std::to_string(slot)));
+}
+
+std::vector<const DataRow*> VisibleSkins(const Table& skins) {
+  std::vector<const DataRow*> visible;
+  for (const DataRow& skin : skins.Rows()) {
+    if (Int(skin, "is_visible") != 0) visible.push_back(&skin);
+  }
+  return visible;
+}
+
+using Containers = std::vector<const DataRow*>;
+
+std::map<int64_t, Containers> ByContent(const Table& table) {
+  std::map<int64_t, Containers> contents;
+  for (const DataRow& row : table.Rows()) contents[Int(row, "content_id")].push_back(&row);
+  return contents;
+}
+
+void CheckNeeded(const Tables& tables) {
+  for (const std::string_view name : kNeeded) {
+    const Table table(tables, name);
+    if (table.Rows().empty()) table.RefuseAll("the table needs a row");
+  }
+}
+
+void CheckReferences(const Tables& tables) {
+  for (const auto& [name, column, target, zero] : kReferences) {
+    std::set<DataValue> known;
+    for (const DataRow& row : Table(tables, target).Rows()) known.insert(row[column]);
+    const Table table(tables, name);
+    for (const DataRow& row : table.Rows()) {
+      const DataValue& value = row[column];
+      if (known.contains(value) || (zero == Reference::IsNone && value == DataValue(int64_t{0}))) {
+        continue;
+      }
+      table.Refuse(row, Format("{0} {1} is not in {2}", column, TextOf(value), target));
+    }
+  }
+}
+
+void CheckPieces(const Table& contents) {
+  for (const DataRow& container : contents.Rows()) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const int colour = Slot(container, slot);
+      if (colour < 0 || colour > kColours) {
+        contents.Refuse(container,
+                        Format("piece_{0} {1} is no colour from 1 to {2}", slot, colour, kColours));
+      }
+    }
+  }
+}
+
+void CheckLayouts(const Table& positions) {
+  for (const DataRow& position : positions.Rows()) {
+    const std::string& name = Text(position, "position_name");
+    if (!LayoutNamed(name))
+      positions.Refuse(position, Format("position_name {0} is no layout", name));
+  }
+}
+
+/// Every bolt of a layout holds its capacity, and a bolt is cleared when it holds that many of one
+/// colour, so each colour must come in whole bolts.
+void CheckStagesFit(const Tables& tables, std::string_view name) {
+  const Table stages(tables, name), positions(tables, "stage_position");
+  const auto contents = ByContent(Table(tables, "stage_content"));
+  for (const DataRow& stage : stages.Rows()) {
+    const auto position =
+        std::ranges::find(positions.Rows(), Int(stage, "position_id"),
+                          [](const DataRow& row) { return Int(row, "position_id"); });
+    const LayoutSize layout = LayoutNamed(Text(*position, "position_name")).value();
+    const Containers& containers = contents.at(Int(stage, "content_id"));
+
+    if (std::ssize(containers) > layout.bolts) {
+      stages.Refuse(stage, Format("content_id {0} has {1} containers, more than the {2} bolts of "
+                                  "layout {3}",
+                                  Int(stage, "content_id"), containers.size(), layout.bolts,
+                                  LayoutName(layout)));
+    }
+    std::map<int, int> counts;
+    for (const DataRow* container : containers) {
+      int pieces = 0;
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        if (const int colour = Slot(*container, slot)) ++counts[colour], ++pieces;
+      }
+      if (pieces > layout.capacity) {
+        stages.Refuse(stage, Format("content_id {0} has a container of {1} pieces, more than a "
+                                    "bolt of layout {2} holds",
+                                    Int(stage, "content_id"), pieces, LayoutName(layout)));
+      }
+    }
+    if (counts.empty()) {
+      stages.Refuse(stage, Format("content_id {0} has no pieces", Int(stage, "content_id")));
+    }
+    for (const auto& [colour, count] : counts) {
+      if (count % layout.capacity == 0) continue;
+      stages.Refuse(stage, Format("content_id {0} has {1} pieces of colour {2}, which bolts of {3} "
+                                  "cannot clear",
+                                  Int(stage, "content_id"), count, colour, layout.capacity));
+    }
+  }
+}
+
+/// A mark is the left half of a plate; the piece beside it in the next container is the right one.
+void CheckPlatesOf(const Table& table, const Containers& plates, const Containers& pieces) {
+  const auto hasPiece = [&](size_t container, int slot) {
+    return container < pieces.size() && Slot(*pieces[container], slot) != 0;
+  };
+  if (plates.size() != pieces.size()) {
+    table.Refuse(*plates.back(),
+                 Format("{0} rows of plates for {1} containers", plates.size(), pieces.size()));
+  }
+  for (size_t i = 0; i < plates.size(); ++i) {
+    const DataRow& row = *plates[i];
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      if (Slot(row, slot) == 0) continue;
+      if (Slot(row, slot) != 1) table.Refuse(row, Format("piece_{0} is neither 0 nor 1", slot));
+      if (!hasPiece(i, slot)) {
+        table.Refuse(row, Format("the plate at piece_{0} is on no piece", slot));
+      }
+      if (!hasPiece(i + 1, slot) || Slot(*plates[i + 1], slot) != 0) {
+        table.Refuse(row,
+                     Format("the plate at piece_{0} has no partner in the next container", slot));
+      }
+    }
+  }
+}
+
+void CheckPlates(const Tables& tables) {
+  const Table plates(tables, "stage_plate_content");
+  const auto contents = ByContent(Table(tables, "stage_content"));
+  for (const auto& [contentId, rows] : ByContent(plates)) {
+    CheckPlatesOf(plates, rows, contents.at(contentId));
+  }
+}
+
+void CheckSkins(const Table& skins) {
+  for (const DataRow& skin : skins.Rows()) {
+    if (const int64_t type = Int(skin, "skin_type"); type < 1 || type > kNutSkinType) {
+      skins.Refuse(skin, Format("skin_type {0} is no kind of skin", type));
+    }
+    if (const int64_t way = Int(skin, "acquisition_type"); way < 0 || way > 2) {
+      skins.Refuse(skin, Format("acquisition_type {0} is no way to get a skin", way));
+    }
+  }
+}
+
+/// Any stage can be played with any nut skin, so each needs a piece for every colour in use.
+void CheckColours(const Tables& tables) {
+  const Table contents(tables, "stage_content");
+  std::map<int, const DataRow*> firstUses;
+  for (const DataRow& container : contents.Rows()) {
+    for (int slot = 1; slot <= kSlots; ++slot) firstUses.emplace(Slot(container, slot), &container);
+  }
+  firstUses.erase(0);
+
+  std::set<std::pair<int64_t, int64_t>> pieces;
+  for (const DataRow& piece : Table(tables, "skin_piece").Rows()) {
+    pieces.emplace(Int(piece, "skin_id"), Int(piece, "piece_id"));
+  }
+  for (const DataRow* skin : VisibleSkins(Table(tables, "skin"))) {
+    if (Int(*skin, "skin_type") != kNutSkinType) continue;
+    for (const auto& [colour, container] : firstUses) {
+      if (pieces.contains({Int(*skin, "skin_id"), colour})) continue;
+      contents.Refuse(*container, Format("colour {0} is not in skin_piece for skin_id {1}", colour,
+                                         Int(*skin, "skin_id")));
+    }
+  }
+}
+
+void CheckParameters(const Tables& tables) {
+  const std::set<std::string_view> skinKeywords{"default_skin_id", "default_container_skin_id",
+                                                "default_theme_skin_id"};
+  std::set<int64_t> visible;
+  for (const DataRow* skin : VisibleSkins(Table(tables, "skin"))) {
+    visible.insert(Int(*skin, "skin_id"));
+  }
+  const Table parameters(tables, "parameter");
+  for (const DataRow& parameter : parameters.Rows()) {
+    const std::string& keyword = Text(parameter, "keyword");
+    const double number = Real(parameter, "number");
+    if (skinKeywords.contains(keyword) && !visible.contains(static_cast<int64_t>(number))) {
+      parameters.Refuse(parameter, Format("skin_id {0} is no visible skin", number));
+    }
+    const auto enumeration = std::ranges::find(kEnumerations, keyword, &Enumeration::keyword);
+    if (enumeration == std::end(kEnumerations)) continue;
+    if (number < enumeration->first || number >= enumeration->last + 1) {
+      parameters.Refuse(parameter, Format("{0} {1} is not one of {2} to {3}", keyword, number,
+                                          enumeration->first, enumeration->last));
+    }
+  }
+}
+
+/// One or two digits, at `at`, as the format allows.
+std::optional<int> Digits(std::string_view text, size_t& at, size_t fewest, size_t most) {
+  size_t length = 0;
+  int value = 0;
+  while (length < most && at + length < text.size() && text[at + length] >= '0' &&
+         text[at + length] <= '9') {
+    value = value * 10 + (text[at + length++] - '0');
+  }
+  at += length;
+  return length >= fewest ? std::optional(value) : std::nullopt;
+}
+
+bool Skip(std::string_view text, size_t& at, char separator) {
+  return at < text.size() && text[at++] == separator;
+}
+
+}  // namespace
+
+DataRow Complete(const TableSchema& schema, DataRow row) {
+  for (const Column& column : schema.columns) {
+    DataValue& value = row[column.name];
+    if (!std::holds_alternative<std::monostate>(value)) continue;
+    const std::string_view attribute = column.Attribute();
+    if (attribute == AttrType::Text) {
+      value = std::string(column.fallback);
+    } else if (attribute == AttrType::Real) {
+      value = engine::ParseNumber<double>(column.fallback).value();
+    } else {
+      value = engine::ParseNumber<int64_t>(column.fallback).value();
+    }
+  }
+  return row;
+}
+
+void CheckGameMaster(const Tables& tables) {
+  CheckNeeded(tables);
+  CheckReferences(tables);
+  CheckPieces(Table(tables, "stage_content"));
+  CheckLayouts(Table(tables, "stage_position"));
+  CheckStagesFit(tables, "stage");
+  CheckStagesFit(tables, "stage_special");
+  CheckPlates(tables);
+  CheckSkins(Table(tables, "skin"));
+  CheckColours(tables);
+  CheckParameters(tables);
+}
+
+std::optional<LayoutSize> LayoutNamed(std::string_view positionName) {
+  const std::optional<int> number = engine::ParseNumber<int>(positionName);
+  if (!number) return std::nullopt;
+  const LayoutSize size{*number / 100, *number % 100};
+  const bool fits = size.capacity >= kMinCapacity && size.capacity <= kMaxCapacity &&
+                    size.bolts >= kMinBolts && size.bolts <= kMaxBolts;
+  return fits && LayoutName(size) == positionName ? std::optional(size) : std::nullopt;
+}
+
+std::string LayoutName(LayoutSize size) { return std::to_string(size.capacity * 100 + size.bolts); }
+
+std::span<const Enumeration> EnumeratedParameters() { return kEnumerations; }
+
+int InEnumeration(std::string_view keyword, float value) {
+  const auto enumeration = std::ranges::find(kEnumerations, keyword, &Enumeration::keyword);
+  const bool isWhole = std::abs(value) < 1e9f;
+  const int number = isWhole ? static_cast<int>(value) : 0;
+  if (enumeration == std::end(kEnumerations)) return number;
+  const bool isMember = isWhole && number >= enumeration->first && number <= enumeration->last;
+  return isMember ? number : enumeration->fallback;
+}
+
+bool IsOpenableLink(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == url.npos) return false;
+  const std::string scheme = engine::ToLower(url.substr(0, colon));
+  return scheme == "https" || scheme == "http" || scheme == "mailto";
+}
+
+bool IsCountTypeName(std::string_view text) {
+  return std::ranges::find(kCountTypes, text) != std::end(kCountTypes);
+}
+
+std::optional<MasterDate> ParseMasterDate(std::string_view text) {
+  MasterDate date{};
+  size_t at = 0;
+  const auto field = [&](int& value, size_t fewest, size_t most, char then) {
+    const std::optional<int> digits = Digits(text, at, fewest, most);
+    if (!digits || (then && !Skip(text, at, then))) return false;
+    value = *digits;
+    return true;
+  };
+  const bool isWhole = field(date.year, 4, 4, '-') && field(date.month, 1, 2, '-') &&
+                       field(date.day, 1, 2, ' ') && field(date.hour, 1, 2, ':') &&
+                       field(date.minute, 2, 2, ':') && field(date.second, 2, 2, '\0') &&
+                       at == text.size();
+  if (!isWhole || date.month < 1 || date.month > 12 || date.hour > 23 || date.minute > 59 ||
+      date.second > 59) {
+    return std::nullopt;
+  }
+  constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool isLeap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+  const int days = date.month == 2 && !isLeap ? 28 : kDays[date.month - 1];
+  if (date.day < 1 || date.day > days) return std::nullopt;
+  return date;
+}
+
+}  // namespace MasterRules
+
+UnplayableMaster::UnplayableMaster(std::string_view table, std::optional<size_t> row,
+                                   const std::string& reason)
+    : UnreadableMaster(std::string(table) + ": " + reason),
+      table(table),
+      row(row),
+      reason(reason) {}
+
+}  // namespace pellow::Shared::Database

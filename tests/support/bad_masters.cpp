@@ -1,0 +1,44 @@
+#include "support/bad_masters.h"
+
+namespace pellow::test {
+
+void BadMaster::Spoil(tools::MasterTables& tables) const {
+  if (replaces) {
+    tables.Replace(table, tsv, "bad.tsv");
+  } else {
+    tables.Merge(table, tsv, "bad.tsv");
+  }
+}
+
+std::vector<BadMaster> BadMasters() {
+  const std::string stage3 = "stage.tsv:4: content_id 3 has ";
+  return {
+      {"no stages", "stage", "stage_id\tcontent_id\tposition_id", true,
+       "bad.tsv:1: the table needs a row"},
+      {"no parameters", "parameter", "keyword\tnumber", true, "bad.tsv:1: the table needs a row"},
+      {"pieces of no colour", "stage_content", "id\tpiece_1\tpiece_2\n8\t99\t-3", false,
+       "bad.tsv:2: piece_1 99 is no colour from 1 to 9"},
+      {"a full bolt and one more", "stage_content", "id\tpiece_5\n8\t3", false,
+       stage3 + "a container of 5 pieces, more than a bolt of layout 405 holds"},
+      {"a colour that fills no bolt", "stage_content", "id\tpiece_4\n8\t3", false,
+       stage3 + "3 pieces of colour 2, which bolts of 4 cannot clear"},
+      {"too few bolts", "stage", "stage_id\tposition_id\n3\t403", false,
+       "bad.tsv:2: content_id 3 has 5 containers, more than the 3 bolts of layout 403"},
+      {"a layout that is not there", "stage_position", "position_id\tposition_name\n405\t412",
+       false, "bad.tsv:2: position_name 412 is no layout"},
+      {"a stage that points nowhere", "stage", "stage_id\tcontent_id\n3\t9999", false,
+       "bad.tsv:2: content_id 9999 is not in stage_content"},
+      {"a plate without its partner", "stage_plate_content", "content_id\tpiece_1\n3\t1", true,
+       "bad.tsv:2: 1 rows of plates for 5 containers"},
+      {"a skin of no kind", "skin", "skin_id\tskin_type\n2\t7", false,
+       "bad.tsv:2: skin_type 7 is no kind of skin"},
+      {"a message style of 5", "parameter", "keyword\tnumber\ntutorial_text_show_type_permanent\t5",
+       false, "bad.tsv:2: tutorial_text_show_type_permanent 5 is not one of 1 to 2"},
+      {"a message style of 0", "parameter", "keyword\tnumber\ntutorial_text_show_type_temporary\t0",
+       false, "bad.tsv:2: tutorial_text_show_type_temporary 0 is not one of 1 to 2"},
+      {"a camera of no kind", "parameter", "keyword\tnumber\ncamera_position_adjust_mode\t4", false,
+       "bad.tsv:2: camera_position_adjust_mode 4 is not one of 1 to 3"},
+  };
+}
+
+}  // namespace pellow::test
