@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/grey_out.h"
 #include "foundation/globals.h"
 #include "foundation/ui_base.h"
 #include "ingame/in_game_presenter.h"
@@ -39,7 +40,10 @@ class HeaderCover : public Component {
  protected:
   void OnLateFrame() override {
     auto& picture = GetObject().Get<Image>();
-    const bool shows = backdrop && backdrop->IsLive() && backdrop->GetSprite();
+    // Under the tutorial's grey-out the backdrop is veiled and the header is not: the band would show.
+    bool greyed = false;
+    GreyOut::ForEach([&](const GreyOut& veil) { greyed |= veil.IsLive() && veil.weight > 0; });
+    const bool shows = backdrop && backdrop->IsLive() && backdrop->GetSprite() && !greyed;
     picture.SetEnabled(shows);
     if (!shows) return;
     picture.SetSprite(backdrop->GetSprite());
