@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string_view>
 
 #include "engine/core/screen.h"
 #include "engine/ui/canvas_drawing.h"
@@ -80,13 +81,37 @@ TEST(TextLayout, TextWrapsOrShrinksUntilItFits) {
   for (const auto& [text, wraps, lines, shrinks] : cases) {
     SCOPED_TRACE(text);
     std::set<float> baselines;
-    for (const PlacedChar& placed : LayOutText(ParseRichText(text, 30), {.wraps = wraps}, room)) {
+    for (const PlacedGlyph& placed : LayOutText(ParseRichText(text, 30), {.wraps = wraps}, room)) {
       baselines.insert(placed.pen.y);
       EXPECT_EQ(placed.styled.size < 30, shrinks);
       EXPECT_TRUE(room.Contains(placed.pen + Vec2(0.01f, 0)));
       EXPECT_TRUE(room.Contains(placed.pen + Vec2(placed.advance - 0.01f, placed.styled.size / 2)));
     }
     EXPECT_EQ(baselines.size(), lines);
+  }
+}
+
+TEST(TextLayout, PairsAreKernedAsTheFontSays) {
+  const auto width = [](std::string_view text) {
+    return MeasureText(ParseRichText(text, 100), {}, 0).x;
+  };
+  for (std::string_view pair : {"AV", "Te", "Yo", "Fa", "Le"}) {
+    SCOPED_TRACE(pair);
+    EXPECT_LT(width(pair), width(pair.substr(0, 1)) + width(pair.substr(1)) - 1);
+  }
+  EXPECT_FLOAT_EQ(width("HH"), 2 * width("H"));  // a pair that the font leaves alone
+}
+
+TEST(TextLayout, EveryCharacterKeepsAGlyphAndAColourOfItsOwn) {
+  const Rect room{0, 0, 1000, 200};
+  const auto plain = LayOutText(ParseRichText("AVfi", 100), {}, room);
+  const auto tinted =
+      LayOutText(ParseRichText("A<color=red>V</color>f<color=red>i</color>", 100), {}, room);
+  ASSERT_EQ(plain.size(), 4);  // "fi" is no ligature
+  ASSERT_EQ(tinted.size(), 4);
+  for (size_t i = 0; i < tinted.size(); ++i) {
+    EXPECT_FLOAT_EQ(tinted[i].pen.x, plain[i].pen.x);  // still kerned across the colours
+    EXPECT_EQ(tinted[i].styled.color.has_value(), i % 2 == 1);
   }
 }
 

@@ -2,13 +2,14 @@
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include <hb.h>
 
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/errors.h"
@@ -23,6 +24,13 @@ constexpr std::array kWeights{FC_WEIGHT_BOLD, FC_WEIGHT_EXTRABOLD, FC_WEIGHT_BLA
 constexpr int kLargestSize = 400;
 /// FreeType counts in 64ths of a pixel.
 constexpr int kSubpixels = 64;
+/// Enough for every text of a few screens; one that changes every frame (a count, a clock) starts
+/// the store over now and then.
+constexpr size_t kKeptRuns = 2048;
+/// A ligature is one glyph for two characters, which could then no longer differ in colour.
+constexpr std::array kFeatures{
+    hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    hb_feature_t{HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
 
 /// The installed files of the family, by their weight on fontconfig's scale.
 std::map<int, std::string> FindFiles() {
@@ -47,7 +55,10 @@ std::map<int, std::string> FindFiles() {
 
 struct Face {
   Held<FT_FaceRec_, FT_Done_Face> handle;
-  std::unordered_map<char32_t, float> advances;
+  /// Reads the same file for the layout tables, in units of the em.
+  Held<hb_font_t, hb_font_destroy> shaper;
+  float em = 1;
+  std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs;
 };
 
 class Typeface {
@@ -70,6 +81,11 @@ class Typeface {
       throw StartError(std::string("the font \"") + kFamily + "\" is not installed (fonts-mplus)");
     }
     face.handle.reset(opened);
+
+    const Held<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file->second.c_str()));
+    const Held<hb_face_t, hb_face_destroy> tables(hb_face_create(bytes.get(), 0));
+    face.shaper.reset(hb_font_create(tables.get()));
+    face.em = static_cast<float>(hb_face_get_upem(tables.get()));
     return face;
   }
 
@@ -95,9 +111,10 @@ void Thicken(FT_Glyph& glyph, int subpixels) {
   FT_Glyph_StrokeBorder(&glyph, made, /*inside=*/false, /*destroy=*/true);
 }
 
-Bitmap Paint(FT_Face face, char32_t code, int size, int outlineSubpixels, Rect& area) {
+Bitmap Paint(FT_Face face, unsigned index, int size, int outlineSubpixels, Rect& area) {
   FT_Glyph glyph = nullptr;
-  if (FT_Set_Pixel_Sizes(face, 0, size) != 0 || FT_Load_Char(face, code, FT_LOAD_NO_HINTING) != 0 ||
+  if (FT_Set_Pixel_Sizes(face, 0, size) != 0 ||
+      FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING) != 0 ||
       FT_Get_Glyph(face->glyph, &glyph) != 0) {
     return {};
   }
@@ -121,29 +138,44 @@ Bitmap Paint(FT_Face face, char32_t code, int size, int outlineSubpixels, Rect& 
 
 }  // namespace
 
-float Advance(char32_t code, FontWeight weight) {
+std::vector<ShapedGlyph> Shape(std::u32string_view run, FontWeight weight) {
   Face& face = TheTypeface().Open(weight);
-  const auto [known, isNew] = face.advances.try_emplace(code);
-  if (isNew) {
-    FT_Fixed units = 0;
-    FT_Get_Advance(face.handle.get(), FT_Get_Char_Index(face.handle.get(), code), FT_LOAD_NO_SCALE,
-                   &units);
-    known->second = static_cast<float>(units) / face.handle->units_per_EM;
+  if (face.runs.size() >= kKeptRuns) face.runs.clear();
+  const auto [known, isNew] = face.runs.try_emplace(std::u32string(run));
+  if (!isNew) return known->second;
+
+  const Held<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+  for (size_t i = 0; i < run.size(); ++i) hb_buffer_add(buffer.get(), run[i], i);
+  hb_buffer_guess_segment_properties(buffer.get());
+  // The layout places glyphs from the left, and every language of the game reads that way.
+  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb_shape(face.shaper.get(), buffer.get(), kFeatures.data(), kFeatures.size());
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+  std::vector<ShapedGlyph>& glyphs = known->second;
+  glyphs.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back({infos[i].codepoint, infos[i].cluster,
+                      static_cast<float>(positions[i].x_advance) / face.em,
+                      Vec2(positions[i].x_offset, positions[i].y_offset) / face.em});
   }
-  return known->second;
+  return glyphs;
 }
 
-Glyph GlyphOf(char32_t code, FontWeight weight, float texels, float outline) {
+Glyph GlyphOf(unsigned index, FontWeight weight, float texels, float outline) {
   // Sizes that are close share their glyphs.
   const int size = std::clamp(static_cast<int>(std::lround(texels / 4)) * 4, 4, kLargestSize);
   const int outlineSubpixels = static_cast<int>(outline * static_cast<float>(size * kSubpixels));
   const int sizeAndWeight = size * std::ssize(kWeights) + static_cast<int>(weight);
-  const Atlas::Key key{nullptr, static_cast<int>(code), sizeAndWeight, outlineSubpixels};
+  const Atlas::Key key{nullptr, static_cast<int>(index), sizeAndWeight, outlineSubpixels};
 
   Typeface& typeface = TheTypeface();
   Rect& area = typeface.areas[key];
   const Atlas::Region region = Atlas::Find(key, [&] {
-    return Paint(typeface.Open(weight).handle.get(), code, size, outlineSubpixels, area);
+    return Paint(typeface.Open(weight).handle.get(), index, size, outlineSubpixels, area);
   });
   const float texel = 1.f / static_cast<float>(size);
   return {Rect::Between((area.Min() - 1.f) * texel, (area.Max() + 1.f) * texel),

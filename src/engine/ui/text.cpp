@@ -26,12 +26,12 @@ std::vector<StyledChar> Text::Parsed() const {
 }
 
 void Text::BuildMesh(GraphicMesh& mesh, const Rect& rect, float density) const {
-  const std::vector<PlacedChar> chars = LayOutText(Parsed(), _style, rect);
+  const std::vector<PlacedGlyph> glyphs = LayOutText(Parsed(), _style, rect);
   const float alpha = GetColor().a;
 
   // `colorAt` takes a character and a height in it, from the baseline to the top of a capital.
   const auto addLayer = [&](Vec2 offset, float outline, auto colorAt) {
-    for (const auto& [styled, pen, advance] : chars) {
+    for (const auto& [styled, pen, advance, glyph] : glyphs) {
       const Vec2 origin = pen + offset;
       if (styled.underlined) {
         const Rect rule{origin.x, origin.y - kUnderlineDrop * styled.size, advance,
@@ -41,7 +41,7 @@ void Text::BuildMesh(GraphicMesh& mesh, const Rect& rect, float density) const {
       }
       if (styled.code == ' ') continue;
       const auto [area, region] =
-          Font::GlyphOf(styled.code, _style.weight, styled.size * density, outline / _style.size);
+          Font::GlyphOf(glyph, _style.weight, styled.size * density, outline / _style.size);
       mesh.AddQuad(
           Rect::Between(origin + area.Min() * styled.size, origin + area.Max() * styled.size),
           region.from, region.to, colorAt(styled, area.Max().y / Font::kCapHeight),

@@ -1,4 +1,5 @@
-// Breaks styled characters into lines and places them. Plain values.
+// Sets styled characters in the glyphs of the font, breaks them into lines and places them. Plain
+// values.
 #pragma once
 
 #include <span>
@@ -9,17 +10,18 @@
 
 namespace engine {
 
-struct PlacedChar {
-  StyledChar styled;  ///< With the size it is set in.
+struct PlacedGlyph {
+  StyledChar styled;  ///< The first character that it shows, with the size it is set in.
   Vec2 pen{0};        ///< On the baseline.
-  float advance = 0;
+  float advance = 0;  ///< Kerned.
+  unsigned glyph = 0;
 };
 
 /// At full size; with a `width` above zero, a style that wraps does so there.
 Vec2 MeasureText(std::span<const StyledChar> chars, const TextStyle& style, float width);
 
 /// As large as fits into `rect`, and halfway up it. A side of no length sets no limit.
-std::vector<PlacedChar> LayOutText(std::span<const StyledChar> chars, const TextStyle& style,
-                                   const Rect& rect);
+std::vector<PlacedGlyph> LayOutText(std::span<const StyledChar> chars, const TextStyle& style,
+                                    const Rect& rect);
 
 }  // namespace engine
