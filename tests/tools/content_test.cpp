@@ -13,8 +13,10 @@
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "foundation/const.h"
+#include "foundation/enum_ext.h"
 #include "puzzle/solver/solver.h"
 #include "puzzle/view/stage_position_view.h"
+#include "services/booster_service.h"
 #include "services/finger_tutorial_service.h"
 #include "services/parameter_service.h"
 #include "services/skin_service.h"
@@ -159,10 +161,64 @@ std::set<std::string> FindInSource(std::string_view marker, const std::regex& pa
   return found;
 }
 
+/// The text between the bracket that opens at `open` and the one that closes it.
+std::string Enclosed(std::string_view text, size_t open) {
+  const char opening = text[open], closing = opening == '(' ? ')' : '}';
+  for (size_t at = open, depth = 0; at < text.size(); ++at) {
+    if (text[at] == opening) ++depth;
+    if (text[at] == closing && --depth == 0) {
+      return std::string(text.substr(open + 1, at - open - 1));
+    }
+  }
+  return std::string(text.substr(open));
+}
+
+/// The keys that the game's source hands to the services as literals, straight or through a
+/// function or lambda of its file that passes a parameter on, and the prefixes of the names it
+/// builds (a literal that something is added to).
+std::pair<std::set<std::string>, std::set<std::string>> FindKeysInSource() {
+  const std::string readers = R"(Get(?:Param|Int|Bool|Word|Enum<[\w:]+>))";
+  const std::regex helper(R"((\w+)(?: = \[[^\]]*\])?\(([^()]*)\)[^;{}()]*\{)");
+  const std::regex parameter(R"((?:const char\*|std::string_view|const std::string&) (\w+))");
+  const std::regex key(R"re("(\w+)"(\s*\+)?)re");
+  std::set<std::string> keys, prefixes;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(PELLOW_SOURCE_DIR)) {
+    if (!file.is_regular_file()) continue;
+    const std::string text = ReadFile(file).value();
+    std::string callees = readers;
+    for (std::sregex_iterator it(text.begin(), text.end(), helper), end; it != end; ++it) {
+      const std::string parameters = (*it)[2];
+      const std::string body = Enclosed(text, it->position() + it->length() - 1);
+      for (std::sregex_iterator name(parameters.begin(), parameters.end(), parameter); name != end;
+           ++name) {
+        if (std::regex_search(body,
+                              std::regex(Format(R"({0}\({1}\))", readers, (*name)[1].str())))) {
+          callees += "|" + (*it)[1].str();
+        }
+      }
+    }
+    const std::regex call(Format(R"(\b(?:{0})\()", callees));
+    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+      const std::string arguments = Enclosed(text, it->position() + it->length() - 1);
+      for (std::sregex_iterator found(arguments.begin(), arguments.end(), key); found != end;
+           ++found) {
+        ((*found)[2].matched ? prefixes : keys).insert((*found)[1].str());
+      }
+    }
+  }
+  return {keys, prefixes};
+}
+
 // A missing key reads as 0 or "" and raises no error, so nothing else would tell.
 TEST_F(Content, HasEveryParameterAndWordThatTheSourceNames) {
-  std::set<std::string> keys =
-      FindInSource("Get", std::regex(R"re(Get(?:Param|Int|Bool|Word|Enum<[\w:]+>)\("(\w+)"\))re"));
+  auto [keys, prefixes] = FindKeysInSource();
+  // The one name built from an enumeration, for every member.
+  ASSERT_THAT(prefixes, testing::ElementsAre("booster_first_count_"));
+  for (const auto& booster : EnumExt::Members<BoosterType>()) {
+    keys.insert("booster_first_count_" + ToLower(booster.name));
+  }
+  ASSERT_THAT(keys, testing::IsSupersetOf({"skin_gauge_show_delay", "cs_mail_body", "pick_se_name",
+                                           "is_show_contact_us_btn", "default_skin_id"}));
   for (const auto& enumeration : MasterRules::EnumeratedParameters()) {
     keys.emplace(enumeration.keyword);
   }
