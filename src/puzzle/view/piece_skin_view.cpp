@@ -1,5 +1,7 @@
 #include "puzzle/view/piece_skin_view.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/flow/motion.h"
 #include "engine/render/camera.h"
@@ -11,6 +13,10 @@
 
 namespace pellow::Rozev::SortPuzzle {
 namespace {
+
+/// World units that a nut rises per unit of shine power, up to a power of kLiftingPower.
+constexpr float kShineLiftPerPower = 0.5f;
+constexpr float kLiftingPower = 0.2f;
 
 Color ColorOfWord(std::string_view key) {
   return QXUtil::GetColorFromCode(WordService::I()->GetWord(key));
@@ -107,6 +113,10 @@ float PieceSkinView::GetShinePower() const {
 
 void PieceSkinView::UpdateShinePower(float shinePower) {
   _canRenderer->properties.SetFloat(ShaderProperty::ShinePower, shinePower);
+  // Light alone hardly shows on a red that is already as bright as it goes, so a shining nut also
+  // rises a little on its bolt, as if it were eager to be picked.
+  const float lift = std::min(std::max(shinePower, 0.f), kLiftingPower) * kShineLiftPerPower;
+  _rotateXOrigin->SetLocalPosition(-kForward * lift);  // A piece looks along its bolt, down.
 }
 
 void PieceSkinView::EnableOutlineIfPossible() {
