@@ -40,7 +40,7 @@ class HeaderCover : public Component {
  protected:
   void OnLateFrame() override {
     auto& picture = GetObject().Get<Image>();
-    // Under the tutorial's grey-out the backdrop is veiled and the header is not: the band would show.
+    // Under the tutorial's grey-out the backdrop is veiled and the header is not: it would show.
     bool greyed = false;
     GreyOut::ForEach([&](const GreyOut& veil) { greyed |= veil.IsLive() && veil.weight > 0; });
     const bool shows = backdrop && backdrop->IsLive() && backdrop->GetSprite() && !greyed;
