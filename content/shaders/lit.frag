@@ -18,8 +18,9 @@ const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
 // A shine lifts the whole face a little and its rim a lot, in the surface's own colour.
 const float kShineFace = 2.5;
 const float kShineRim = 9.0;
-// Behind the grey-out the pieces keep more of their light than the bolts and the room.
+// Behind the grey-out the pieces keep more of their light than the bolts, and both more than the room.
 const float kPaintDepth = 0.4;
+const float kMetalDepth = 0.75;
 
 void main() {
 #ifdef DISSOLVING
@@ -45,6 +46,6 @@ void main() {
   float rim = 1.0 - abs(normal.z);
   vec3 shone = albedo * vShine * (kShineFace + kShineRim * rim * rim);
   vec3 lit = albedo * (direct + bounced) + shone + coat * vNormalAndShade.w;
-  float depth = mix(kPaintDepth, 1.0, metallic);
+  float depth = mix(kPaintDepth, kMetalDepth, metallic);
   oColor = vec4(Veiled(sqrt(clamp(lit + vGlow, 0.0, 1.0)), depth), 1.0) * vColor.a;
 }
