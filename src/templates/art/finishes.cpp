@@ -41,6 +41,10 @@ float DistanceToQuestionMark(Vec2 point) {
   return distance;
 }
 
+/// How dark the shadow at the foot of a nut's sides is, by v down the sides: the light that fills
+/// other shadows does not reach into the seam between two nuts, so it is dark even on white.
+float SeamShadow(float v) { return 0.75f * glm::smoothstep(0.8f, 1.f, v); }
+
 }  // namespace
 
 MaterialPtr MakeMaterial(Color color, const Finish& finish) {
@@ -68,6 +72,17 @@ TexturePtr QuestionMarkPaint() {
   return paint;
 }
 
+TexturePtr SeamPaint() {
+  // It does not repeat, or the foot would bleed into the upper edge.
+  static const TexturePtr paint = [] {
+    const auto texture =
+        PaintTexture(4, 64, [](Vec2 uv) { return kBlack.WithAlpha(SeamShadow(uv.y)); });
+    texture->mipmapped = true;
+    return texture;
+  }();
+  return paint;
+}
+
 TexturePtr IcingPaint() {
   // The icing is the piece's own colour; dough shows below it and sprinkles lie on it.
   static const TexturePtr paint = Paint(256, 96, [](Vec2 uv) {
@@ -91,7 +106,8 @@ TexturePtr KnurlPaint() {
     const Vec2 grid = uv * Vec2(24, 3);
     const float groove = std::min(OffWhole(grid.x + grid.y), OffWhole(grid.x - grid.y));
     const float band = Inside(std::abs(uv.y - 0.5f) - 0.33f, 0.02f);
-    return kBlack.WithAlpha(0.62f * band * Inside(groove - 0.09f, 0.16f));
+    return kBlack.WithAlpha(
+        std::max(0.62f * band * Inside(groove - 0.09f, 0.16f), SeamShadow(uv.y)));
   });
   return paint;
 }

@@ -15,10 +15,12 @@ constexpr float kTop = kNutHeight / 2;
 constexpr int kRoundSegments = 24;
 constexpr Color kSlate = Color::Hex(0x5B6078);
 
-/// The sides darken downwards, as they would from standing on something.
+/// The sides darken downwards, as they would from standing on something. The lower edge is cut
+/// deeper than the upper one and lies in shadow, so that a dark seam parts two nuts of one colour.
 Section BevelledSides(float bevel) {
-  return {{bevel, -kTop, -50, 0.25f},
-          {0, bevel - kTop, -6, 0.84f},
+  constexpr float kSeam = 0.07f;
+  return {{bevel + kSeam, -kTop, -62, 0.08f},
+          {0, -kTop + bevel + kSeam, -6, 0.8f},
           {0, kTop - bevel, 9, 1},
           {bevel, kTop, 86, 1}};
 }
@@ -143,16 +145,16 @@ struct NutSkin {
 
 /// In the order of kNutSkins.
 constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
-    {Hexagon},
-    {Gear, {.metallic = 0.2f}},
-    {Flower, {.glossiness = 0.85f}},
-    {Square},
+    {Hexagon, {.paint = SeamPaint}},
+    {Gear, {.metallic = 0.2f, .paint = SeamPaint}},
+    {Flower, {.glossiness = 0.85f, .paint = SeamPaint}},
+    {Square, {.paint = SeamPaint}},
     {Donut, {.paint = IcingPaint}},
-    {Star},
+    {Star, {.paint = SeamPaint}},
     {Wing, {.metallic = 0.25f}},
     {Gem, {.metallic = 0.6f}},
     {Cylinder, {.metallic = 0.6f, .glossiness = 0.9f, .paint = KnurlPaint}},
-    {Heart},
+    {Heart, {.paint = SeamPaint}},
     {Candy, {.paint = SwirlPaint}},
     {Tyre, {.glossiness = 0.55f, .paint = TreadPaint}},
 }};
