@@ -165,7 +165,9 @@ Model Hidden(Mesh mesh) {
 }
 
 Mesh Plate(float span) {
-  constexpr float kRadius = 0.75f, kBevel = 0.04f, kUpper = -0.04f, kLower = -kTop;
+  // A thin board over the foot of its nuts, which the seam darkens anyway: most of their colour
+  // shows above it.
+  constexpr float kRadius = 0.68f, kBevel = 0.03f, kUpper = -0.11f, kLower = -kTop;
   Outline outline;
   for (float side : {1.f, -1.f}) {
     for (int step = 0; step <= 12; ++step) {
