@@ -45,24 +45,6 @@ Texture BoltPicture(std::string_view name, glm::ivec2 size) {
   return RenderStill(BoltParts(name, 2), Euler(24, 0, 0), size);
 }
 
-/// A bolt with a nut, on a rounded card of the theme's background.
-Texture ThemePicture(std::string_view name, glm::ivec2 size) {
-  constexpr float kCornerRadius = 0.16f;
-  std::vector<StillPart> parts = BoltParts(kBoltSkins[0], 2);
-  parts.push_back(Part(NutModel(kNutSkins[0], 3), SlotHeight(0), kSeatedRotation));
-  const Texture bolt = RenderStill(parts, Euler(20, 0, 0), size, 0.5f);
-  const TexturePtr ground = PaintBackground(name, Vec2(size.x) * kSheet / kSheet.x);
-
-  return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
-    // The top of a background has the most to show.
-    const Color behind = ground->Sample({uv.x, uv.y * size.y / ground->height});
-    const Color front = bolt.Sample(uv - Vec2(0, size.y / 7) / Vec2(size));
-    const float outside =
-        glm::length(glm::max(glm::abs(uv - 0.5f) - 0.48f + kCornerRadius, 0.f)) - kCornerRadius;
-    return Lerp(behind, front, front.a).WithAlpha(Clamp01(0.5f - outside * size.x));
-  }));
-}
-
 float Lightness(Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; }
 
 /// A locked nut or bolt: its own picture in the same light, in a dark ink that keeps the shading
@@ -94,7 +76,7 @@ Texture Silhouette(Texture picture) {
   return std::move(*dark);
 }
 
-/// A locked theme: the same card in the dusk.
+/// A locked theme's background: the same picture at dusk.
 Texture Darkened(Texture picture) {
   for (size_t i = 0; i < picture.pixels.size(); i += 4) {
     uint8_t* pixel = &picture.pixels[i];
@@ -106,9 +88,40 @@ Texture Darkened(Texture picture) {
   return picture;
 }
 
-template <Picture picture, Texture (*look)(Texture)>
+/// A bolt with a nut, on a rounded card of the theme's background; while the theme is locked, a
+/// silhouette on the background at dusk.
+Texture ThemeCard(std::string_view name, glm::ivec2 size, bool isLocked) {
+  constexpr float kCornerRadius = 0.16f;
+  std::vector<StillPart> parts = BoltParts(kBoltSkins[0], 2);
+  parts.push_back(Part(NutModel(kNutSkins[0], 3), SlotHeight(0), kSeatedRotation));
+  Texture bolt = RenderStill(parts, Euler(20, 0, 0), size, 0.5f);
+  const std::shared_ptr<Texture> ground = PaintBackground(name, Vec2(size.x) * kSheet / kSheet.x);
+  if (isLocked) {
+    bolt = Silhouette(std::move(bolt));
+    *ground = Darkened(std::move(*ground));
+  }
+
+  return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
+    // The top of a background has the most to show.
+    const Color behind = ground->Sample({uv.x, uv.y * size.y / ground->height});
+    const Color front = bolt.Sample(uv - Vec2(0, size.y / 7) / Vec2(size));
+    const float outside =
+        glm::length(glm::max(glm::abs(uv - 0.5f) - 0.48f + kCornerRadius, 0.f)) - kCornerRadius;
+    return Lerp(behind, front, front.a).WithAlpha(Clamp01(0.5f - outside * size.x));
+  }));
+}
+
+Texture ThemePicture(std::string_view name, glm::ivec2 size) {
+  return ThemeCard(name, size, false);
+}
+
+Texture LockedThemePicture(std::string_view name, glm::ivec2 size) {
+  return ThemeCard(name, size, true);
+}
+
+template <Picture picture>
 Texture Locked(std::string_view name, glm::ivec2 size) {
-  return look(picture(name, size));
+  return Silhouette(picture(name, size));
 }
 
 void RegisterThumbnails(const std::string& prefix, std::span<const std::string_view> names,
@@ -140,12 +153,9 @@ void RegisterArt() {
   RegisterThumbnails("Sprites/Skin/Bolt", kBoltSkins, BoltPicture);
   RegisterThumbnails("Sprites/Skin/Theme", kThemes, ThemePicture);
   using ResourcesData::SkinSilhouettePath;
-  RegisterThumbnails(JoinPath(SkinSilhouettePath, "Nut"), kNutSkins,
-                     Locked<NutPicture, Silhouette>);
-  RegisterThumbnails(JoinPath(SkinSilhouettePath, "Bolt"), kBoltSkins,
-                     Locked<BoltPicture, Silhouette>);
-  RegisterThumbnails(JoinPath(SkinSilhouettePath, "Theme"), kThemes,
-                     Locked<ThemePicture, Darkened>);
+  RegisterThumbnails(JoinPath(SkinSilhouettePath, "Nut"), kNutSkins, Locked<NutPicture>);
+  RegisterThumbnails(JoinPath(SkinSilhouettePath, "Bolt"), kBoltSkins, Locked<BoltPicture>);
+  RegisterThumbnails(JoinPath(SkinSilhouettePath, "Theme"), kThemes, LockedThemePicture);
 }
 
 Texture WindowIcon() { return NutPicture(kNutSkins[0], {64, 64}); }
