@@ -63,9 +63,9 @@ float Noise(Vec2 point) {
 }
 
 TexturePtr QuestionMarkPaint() {
-  // At u = 0, which is the front.
+  // At u = 0, which is the front; a little above the middle, clear of the deeper lower bevel.
   static const TexturePtr paint = Paint(512, 64, [](Vec2 uv) {
-    const Vec2 point{(uv.x - std::round(uv.x)) * 10.2f, (0.5f - uv.y) * 1.52f};
+    const Vec2 point{(uv.x - std::round(uv.x)) * 10.2f, (0.46f - uv.y) * 1.52f};
     if (std::abs(point.x) > 0.4f) return kWhite.WithAlpha(0);
     return kWhite.WithAlpha(Inside(DistanceToQuestionMark(point) - 0.085f, 0.03f));
   });
