@@ -82,7 +82,7 @@ Texture Darkened(Texture picture) {
     uint8_t* pixel = &picture.pixels[i];
     const float grey = Lightness(Color32{pixel[0], pixel[1], pixel[2], 255}.ToColor()) * 255;
     for (int channel = 0; channel < 3; ++channel) {
-      pixel[channel] = static_cast<uint8_t>(0.4f * Lerp<float>(pixel[channel], grey, 0.35f));
+      pixel[channel] = static_cast<uint8_t>(0.5f * Lerp<float>(pixel[channel], grey, 0.35f));
     }
   }
   return picture;
