@@ -45,6 +45,9 @@ float DistanceToQuestionMark(Vec2 point) {
 /// other shadows does not reach into the seam between two nuts, so it is dark even on white.
 float SeamShadow(float v) { return 0.75f * glm::smoothstep(0.8f, 1.f, v); }
 
+/// The same on a turned nut, whose v runs from the foot up its outside and down its hole.
+float TurnedSeamShadow(float v) { return 0.75f * glm::smoothstep(0.1f, 0.f, v); }
+
 }  // namespace
 
 MaterialPtr MakeMaterial(Color color, const Finish& finish) {
@@ -83,6 +86,16 @@ TexturePtr SeamPaint() {
   return paint;
 }
 
+TexturePtr TurnedSeamPaint() {
+  static const TexturePtr paint = [] {
+    const auto texture =
+        PaintTexture(4, 64, [](Vec2 uv) { return kBlack.WithAlpha(TurnedSeamShadow(uv.y)); });
+    texture->mipmapped = true;
+    return texture;
+  }();
+  return paint;
+}
+
 TexturePtr IcingPaint() {
   // The icing is the piece's own colour; dough shows below it and sprinkles lie on it.
   static const TexturePtr paint = Paint(256, 96, [](Vec2 uv) {
@@ -114,7 +127,9 @@ TexturePtr KnurlPaint() {
 
 TexturePtr SwirlPaint() {
   static const TexturePtr paint = Paint(256, 64, [](Vec2 uv) {
-    return Color::Hex(0xFFF3E2, Inside(OffWhole(uv.x * 7 + uv.y * 2) - 0.15f, 0.04f));
+    const Color stripe = Color::Hex(0xFFF3E2, Inside(OffWhole(uv.x * 7 + uv.y * 2) - 0.15f, 0.04f));
+    const float shadow = TurnedSeamShadow(uv.y);
+    return Lerp(stripe, kBlack, shadow).WithAlpha(std::max(stripe.a, shadow));
   });
   return paint;
 }

@@ -80,6 +80,7 @@ Mesh Wing() {
   Mesh nut = TurnedNut(
       {{0.39f, -kTop, -45, 0.45f}, {0.44f, -0.19f, 0, 0.85f}, {0.37f, 0.2f, 16}, {0.3f, kTop, 85}},
       16);
+  const size_t body = nut.vertices.size();
   // Each ear is two halves back to back, so that it is whole from every side.
   const Mesh half = Turn({{0.25f, 0, 0}, {0.22f, 0.08f, 80}, {0, 0.08f, 90}}, 14);
   for (float side : {-1.f, 1.f}) {
@@ -89,6 +90,8 @@ Mesh Wing() {
       nut.Append(half, ear * glm::mat4_cast(Euler(pitch, 0, 0)));
     }
   }
+  // The ears take no part in the seam that the paint shades along the foot of the body.
+  for (size_t i = body; i < nut.vertices.size(); ++i) nut.vertices[i].uv = Vec2(0.5f);
   return nut;
 }
 
@@ -151,7 +154,7 @@ constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
     {Square, {.paint = SeamPaint}},
     {Donut, {.paint = IcingPaint}},
     {Star, {.paint = SeamPaint}},
-    {Wing, {.metallic = 0.25f}},
+    {Wing, {.metallic = 0.25f, .paint = TurnedSeamPaint}},
     {Gem, {.metallic = 0.6f}},
     {Cylinder, {.metallic = 0.6f, .glossiness = 0.9f, .paint = KnurlPaint}},
     {Heart, {.paint = SeamPaint}},
