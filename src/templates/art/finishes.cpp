@@ -48,6 +48,15 @@ float SeamShadow(float v) { return 0.75f * glm::smoothstep(0.8f, 1.f, v); }
 /// The same on a turned nut, whose v runs from the foot up its outside and down its hole.
 float TurnedSeamShadow(float v) { return 0.75f * glm::smoothstep(0.1f, 0.f, v); }
 
+/// Black, as thick as `shadow` says by v. It does not repeat, or the foot would bleed into the
+/// edge at the other end.
+TexturePtr ShadowPaint(float (*shadow)(float v)) {
+  const auto texture =
+      PaintTexture(4, 64, [shadow](Vec2 uv) { return kBlack.WithAlpha(shadow(uv.y)); });
+  texture->mipmapped = true;
+  return texture;
+}
+
 }  // namespace
 
 MaterialPtr MakeMaterial(Color color, const Finish& finish) {
@@ -76,23 +85,12 @@ TexturePtr QuestionMarkPaint() {
 }
 
 TexturePtr SeamPaint() {
-  // It does not repeat, or the foot would bleed into the upper edge.
-  static const TexturePtr paint = [] {
-    const auto texture =
-        PaintTexture(4, 64, [](Vec2 uv) { return kBlack.WithAlpha(SeamShadow(uv.y)); });
-    texture->mipmapped = true;
-    return texture;
-  }();
+  static const TexturePtr paint = ShadowPaint(SeamShadow);
   return paint;
 }
 
 TexturePtr TurnedSeamPaint() {
-  static const TexturePtr paint = [] {
-    const auto texture =
-        PaintTexture(4, 64, [](Vec2 uv) { return kBlack.WithAlpha(TurnedSeamShadow(uv.y)); });
-    texture->mipmapped = true;
-    return texture;
-  }();
+  static const TexturePtr paint = ShadowPaint(TurnedSeamShadow);
   return paint;
 }
 

@@ -22,6 +22,7 @@ MaterialPtr MakeMaterial(Color color, const Finish& finish);
 TexturePtr QuestionMarkPaint();
 /// Shadow along the foot of an extruded nut's sides, where it stands on the next one.
 TexturePtr SeamPaint();
+/// The same for a turned nut.
 TexturePtr TurnedSeamPaint();
 TexturePtr IcingPaint();
 TexturePtr KnurlPaint();
