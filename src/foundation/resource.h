@@ -36,6 +36,8 @@ inline constexpr char InGame[] = "Prefabs/InGame";
 inline constexpr char UIPath[] = "Prefabs/Ui";
 inline constexpr char MaterialPath[] = "Materials";
 inline constexpr char SkinThumbPath[] = "Sprites/Skin";
+/// The same names, in the look of a skin that is still locked.
+inline constexpr char SkinSilhouettePath[] = "Sprites/Skin/Locked";
 inline constexpr char MISUC[] = "Musics";
 inline constexpr char NOTES_DATA[] = "Notes";
 inline constexpr char SE[] = "SE";

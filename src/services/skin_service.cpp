@@ -143,21 +143,26 @@ TemplatePtr SkinService::LoadPieceOriginalPrefab() const {
 }
 
 SpritePtr SkinService::LoadListThumbnail(int skinId) {
-  return LoadSkinSprite(skinId, &SkinDTO::ListThumbName);
+  return LoadSkinSprite(skinId, &SkinDTO::ListThumbName, ResourcesData::SkinThumbPath);
+}
+
+SpritePtr SkinService::LoadListSilhouette(int skinId) {
+  return LoadSkinSprite(skinId, &SkinDTO::ListThumbName, ResourcesData::SkinSilhouettePath);
 }
 
 SpritePtr SkinService::LoadGiftImage(int skinId) {
-  return LoadSkinSprite(skinId, &SkinDTO::GiftImageName);
+  return LoadSkinSprite(skinId, &SkinDTO::GiftImageName, ResourcesData::SkinThumbPath);
 }
 
 SpritePtr SkinService::LoadSideButtonImage(int skinId) {
-  return LoadSkinSprite(skinId, &SkinDTO::SideButtonImageName);
+  return LoadSkinSprite(skinId, &SkinDTO::SideButtonImageName, ResourcesData::SkinThumbPath);
 }
 
-SpritePtr SkinService::LoadSkinSprite(int skinId, std::string SkinDTO::*name) {
+SpritePtr SkinService::LoadSkinSprite(int skinId, std::string SkinDTO::*name,
+                                      std::string_view folder) {
   const auto skin = GetSkinDTO(skinId, SkinType::None);
   if (!skin) return nullptr;
-  return Resources::Load<Sprite>(JoinPath(ResourcesData::SkinThumbPath, *skin.*name));
+  return Resources::Load<Sprite>(JoinPath(folder, *skin.*name));
 }
 
 void SkinService::SetupContainerSkin(

@@ -69,6 +69,8 @@ class SkinService : public Singleton<SkinService> {
   TemplatePtr LoadSkinPiecePrefab(int skinId, int pieceId) const;
   TemplatePtr LoadPieceOriginalPrefab() const;
   SpritePtr LoadListThumbnail(int skinId);
+  /// The list thumbnail as a locked skin shows it.
+  SpritePtr LoadListSilhouette(int skinId);
   SpritePtr LoadGiftImage(int skinId);
   SpritePtr LoadSideButtonImage(int skinId);
 
@@ -84,7 +86,7 @@ class SkinService : public Singleton<SkinService> {
                                     int clearPieceCount) const;
 
  private:
-  SpritePtr LoadSkinSprite(int skinId, std::string SkinDTO::*name);
+  SpritePtr LoadSkinSprite(int skinId, std::string SkinDTO::*name, std::string_view folder);
 
   std::map<int, RowPtr<SkinDTO>> _skinDTOs;                           ///< By skin id.
   std::map<int, std::map<int, RowPtr<SkinPieceDTO>>> _skinPieceDTOs;  ///< By skin id, then colour.

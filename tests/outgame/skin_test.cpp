@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 #include "puzzle/view/piece_skin_view.h"
 #include "services/player_service.h"
 #include "services/rows.h"
@@ -17,7 +18,7 @@ using testing::Not;
 using testing::StartsWith;
 
 // On the first page of nuts: the default, a gift from stage 7, one from stage 30, one by video.
-constexpr int kClassic = 1, kGear = 2, kSquare = 4, kWing = 7;
+constexpr int kClassic = 1, kGear = 2, kFlower = 3, kSquare = 4, kWing = 7;
 
 void Go(Game& game, std::initializer_list<const char*> buttons) {
   for (const char* name : buttons) {
@@ -62,6 +63,12 @@ TEST(Skins, TheTickStaysOnTheChosenSkinAndALockedOneCannotBeChosen) {
   EXPECT_TRUE(game.IsVisible("Cell2/Tick"));
   EXPECT_FALSE(game.IsVisible("Cell1/Tick"));
   EXPECT_EQ(game.TextOf("Cell3/Locked"), "Level 30");
+  // A locked skin shows the silhouette of its own shape; one that may be chosen, its picture.
+  const auto thumbnail = [&](const char* cell) {
+    return game.Find(std::string(cell) + "/Thumbnail").Get<Image>().GetSprite();
+  };
+  EXPECT_EQ(thumbnail("Cell3"), SkinService::I()->LoadListSilhouette(kFlower));
+  EXPECT_EQ(thumbnail("Cell2"), SkinService::I()->LoadListThumbnail(kGear));
 
   Go(game, {"Cell1", "Back"});
   EXPECT_EQ(Scenes::ActiveName(), "Home");

@@ -37,7 +37,12 @@ void SkinCell::Reset() {
 void SkinCell::SetNormal(bool canClick) {
   if (!canClick) {
     _skinBtn->SetInteractable(false);
-    _skinImage->SetColor(kBlack);
+    // The skin's own shape in the light of the others; a black shape where there is none.
+    if (SpritePtr silhouette = SkinService::I()->LoadListSilhouette(_skin->SkinId)) {
+      _skinImage->SetSprite(std::move(silhouette));
+    } else {
+      _skinImage->SetColor(kBlack);
+    }
     return;
   }
   _rewardBtn->OnClick().Subscribe(this, [this] { Click(); });

@@ -6,7 +6,7 @@
 namespace pellow::templates {
 
 /// "BuildIn/Sprites/Background/<name>", and "Sprites/Skin/" with "Nut<name>", "Bolt<name>",
-/// "Theme<name>".
+/// "Theme<name>"; "Sprites/Skin/Locked/" with the same names, for a skin that is still locked.
 void RegisterArt();
 
 engine::Texture WindowIcon();

@@ -41,6 +41,22 @@ float DistanceToQuestionMark(Vec2 point) {
   return distance;
 }
 
+/// How dark the shadow at the foot of a nut's sides is, by v down the sides: the light that fills
+/// other shadows does not reach into the seam between two nuts, so it is dark even on white.
+float SeamShadow(float v) { return 0.75f * glm::smoothstep(0.8f, 1.f, v); }
+
+/// The same on a turned nut, whose v runs from the foot up its outside and down its hole.
+float TurnedSeamShadow(float v) { return 0.75f * glm::smoothstep(0.1f, 0.f, v); }
+
+/// Black, as thick as `shadow` says by v. It does not repeat, or the foot would bleed into the
+/// edge at the other end.
+TexturePtr ShadowPaint(float (*shadow)(float v)) {
+  const auto texture =
+      PaintTexture(4, 64, [shadow](Vec2 uv) { return kBlack.WithAlpha(shadow(uv.y)); });
+  texture->mipmapped = true;
+  return texture;
+}
+
 }  // namespace
 
 MaterialPtr MakeMaterial(Color color, const Finish& finish) {
@@ -59,12 +75,22 @@ float Noise(Vec2 point) {
 }
 
 TexturePtr QuestionMarkPaint() {
-  // At u = 0, which is the front.
+  // At u = 0, which is the front; a little above the middle, clear of the deeper lower bevel.
   static const TexturePtr paint = Paint(512, 64, [](Vec2 uv) {
-    const Vec2 point{(uv.x - std::round(uv.x)) * 10.2f, (0.5f - uv.y) * 1.52f};
+    const Vec2 point{(uv.x - std::round(uv.x)) * 10.2f, (0.46f - uv.y) * 1.52f};
     if (std::abs(point.x) > 0.4f) return kWhite.WithAlpha(0);
     return kWhite.WithAlpha(Inside(DistanceToQuestionMark(point) - 0.085f, 0.03f));
   });
+  return paint;
+}
+
+TexturePtr SeamPaint() {
+  static const TexturePtr paint = ShadowPaint(SeamShadow);
+  return paint;
+}
+
+TexturePtr TurnedSeamPaint() {
+  static const TexturePtr paint = ShadowPaint(TurnedSeamShadow);
   return paint;
 }
 
@@ -91,14 +117,17 @@ TexturePtr KnurlPaint() {
     const Vec2 grid = uv * Vec2(24, 3);
     const float groove = std::min(OffWhole(grid.x + grid.y), OffWhole(grid.x - grid.y));
     const float band = Inside(std::abs(uv.y - 0.5f) - 0.33f, 0.02f);
-    return kBlack.WithAlpha(0.62f * band * Inside(groove - 0.09f, 0.16f));
+    return kBlack.WithAlpha(
+        std::max(0.62f * band * Inside(groove - 0.09f, 0.16f), SeamShadow(uv.y)));
   });
   return paint;
 }
 
 TexturePtr SwirlPaint() {
   static const TexturePtr paint = Paint(256, 64, [](Vec2 uv) {
-    return Color::Hex(0xFFF3E2, Inside(OffWhole(uv.x * 7 + uv.y * 2) - 0.15f, 0.04f));
+    const Color stripe = Color::Hex(0xFFF3E2, Inside(OffWhole(uv.x * 7 + uv.y * 2) - 0.15f, 0.04f));
+    const float shadow = TurnedSeamShadow(uv.y);
+    return Lerp(stripe, kBlack, shadow).WithAlpha(std::max(stripe.a, shadow));
   });
   return paint;
 }

@@ -20,6 +20,10 @@ MaterialPtr MakeMaterial(Color color, const Finish& finish);
 
 // The paints. Each is made once.
 TexturePtr QuestionMarkPaint();
+/// Shadow along the foot of an extruded nut's sides, where it stands on the next one.
+TexturePtr SeamPaint();
+/// The same for a turned nut.
+TexturePtr TurnedSeamPaint();
 TexturePtr IcingPaint();
 TexturePtr KnurlPaint();
 TexturePtr SwirlPaint();

@@ -15,10 +15,12 @@ constexpr float kTop = kNutHeight / 2;
 constexpr int kRoundSegments = 24;
 constexpr Color kSlate = Color::Hex(0x5B6078);
 
-/// The sides darken downwards, as they would from standing on something.
+/// The sides darken downwards, as they would from standing on something. The lower edge is cut
+/// deeper than the upper one and lies in shadow, so that a dark seam parts two nuts of one colour.
 Section BevelledSides(float bevel) {
-  return {{bevel, -kTop, -50, 0.25f},
-          {0, bevel - kTop, -6, 0.84f},
+  constexpr float kSeam = 0.07f;
+  return {{bevel + kSeam, -kTop, -62, 0.08f},
+          {0, -kTop + bevel + kSeam, -6, 0.8f},
           {0, kTop - bevel, 9, 1},
           {bevel, kTop, 86, 1}};
 }
@@ -78,6 +80,7 @@ Mesh Wing() {
   Mesh nut = TurnedNut(
       {{0.39f, -kTop, -45, 0.45f}, {0.44f, -0.19f, 0, 0.85f}, {0.37f, 0.2f, 16}, {0.3f, kTop, 85}},
       16);
+  const size_t body = nut.vertices.size();
   // Each ear is two halves back to back, so that it is whole from every side.
   const Mesh half = Turn({{0.25f, 0, 0}, {0.22f, 0.08f, 80}, {0, 0.08f, 90}}, 14);
   for (float side : {-1.f, 1.f}) {
@@ -87,6 +90,8 @@ Mesh Wing() {
       nut.Append(half, ear * glm::mat4_cast(Euler(pitch, 0, 0)));
     }
   }
+  // The ears take no part in the seam that the paint shades along the foot of the body.
+  for (size_t i = body; i < nut.vertices.size(); ++i) nut.vertices[i].uv = Vec2(0.5f);
   return nut;
 }
 
@@ -143,16 +148,16 @@ struct NutSkin {
 
 /// In the order of kNutSkins.
 constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
-    {Hexagon},
-    {Gear, {.metallic = 0.2f}},
-    {Flower, {.glossiness = 0.85f}},
-    {Square},
+    {Hexagon, {.paint = SeamPaint}},
+    {Gear, {.metallic = 0.2f, .paint = SeamPaint}},
+    {Flower, {.glossiness = 0.85f, .paint = SeamPaint}},
+    {Square, {.paint = SeamPaint}},
     {Donut, {.paint = IcingPaint}},
-    {Star},
-    {Wing, {.metallic = 0.25f}},
+    {Star, {.paint = SeamPaint}},
+    {Wing, {.metallic = 0.25f, .paint = TurnedSeamPaint}},
     {Gem, {.metallic = 0.6f}},
     {Cylinder, {.metallic = 0.6f, .glossiness = 0.9f, .paint = KnurlPaint}},
-    {Heart},
+    {Heart, {.paint = SeamPaint}},
     {Candy, {.paint = SwirlPaint}},
     {Tyre, {.glossiness = 0.55f, .paint = TreadPaint}},
 }};
@@ -163,7 +168,9 @@ Model Hidden(Mesh mesh) {
 }
 
 Mesh Plate(float span) {
-  constexpr float kRadius = 0.75f, kBevel = 0.04f, kUpper = -0.04f, kLower = -kTop;
+  // A thin board over the foot of its nuts, which the seam darkens anyway: most of their colour
+  // shows above it.
+  constexpr float kRadius = 0.68f, kBevel = 0.03f, kUpper = -0.11f, kLower = -kTop;
   Outline outline;
   for (float side : {1.f, -1.f}) {
     for (int step = 0; step <= 12; ++step) {

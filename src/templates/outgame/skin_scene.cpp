@@ -33,10 +33,12 @@ SkinCell& AddCell(Object& page, int index) {
   Icon(cell._checkImage->GetObject(), "check", Center({}, {28, 28}));
   PopIn(cell._checkImage->GetObject());
 
-  // The veil turns the black silhouette into a soft grey.
+  // A light veil sets the dark silhouette back a little, and keeps its shading.
   cell._hiddenOverlay =
-      Box(tile.face, "Locked", Color::Hex(0xD2DCFF, 0.66f), kCellRadius).GetObject();
-  Icon(*cell._hiddenOverlay, "lock", Top({0, -94}, {44, 44}));
+      Box(tile.face, "Locked", Color::Hex(0xD2DCFF, 0.2f), kCellRadius).GetObject();
+  // The lock keeps to a corner, off the shape that it keeps.
+  Image& lock = Box(*cell._hiddenOverlay, "Lock", palette::kInk, 99, Top({58, -30}, {40, 40}));
+  Icon(lock.GetObject(), "lock", Center({0, 1}, {22, 22}));
   cell._acquisitionStageText =
       Label(*cell._hiddenOverlay, "Stage", "", kHeading.Sized(26), kCellFoot);
 
