@@ -91,13 +91,18 @@ std::filesystem::path DataDir(const std::string& setting) {
   throw StartError("there is no home folder; name a data folder with --data-dir");
 }
 
+/// The package, with every file that the build put into it: its list is files.txt.
 std::filesystem::path PackageDir() {
   const std::filesystem::path package = ExecutableDir() / "package";
-  for (const char* folder : {"assets", "orvu", "shaders", "sprites"}) {
-    if (!std::filesystem::is_directory(package / folder)) {
-      throw StartError(
-          fmt::format("the game's package is missing: {}", (package / folder).string()));
+  const auto require = [](const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) {
+      throw StartError(fmt::format("the game's package is missing: {}", file.string()));
     }
+  };
+  const std::filesystem::path listing = package / "files.txt";
+  require(listing);
+  for (const std::string& file : Split(ReadFile(listing).value_or(""), '\n')) {
+    if (!file.empty()) require(package / file);
   }
   return package;
 }
