@@ -179,8 +179,33 @@ TEST_F(PlayerTables, SavesMadeTogetherAreKeptTogetherOrNotAtAll) {
   EXPECT_FALSE(saveTwo([&] { sql.ExecuteWithTransaction("INSERT INTO nowhere VALUES (1);"); }));
   EXPECT_THROW(saveTwo([] { throw std::runtime_error("half-way"); }), std::runtime_error);
   EXPECT_EQ(sql.CountAllData(events.TableName()), 0);
+  // The rows of the two that were not kept are still in memory, and go with the next save.
   EXPECT_TRUE(saveTwo([] {}));
-  EXPECT_EQ(sql.CountAllData(events.TableName()), 2);
+  EXPECT_EQ(sql.CountAllData(events.TableName()), 5);
+}
+
+TEST_F(PlayerTables, AFailedSaveIsToldAndTheNextOneThatSucceedsCatchesUp) {
+  using enum SQLiteHelper::SaveFailure;
+  Start();
+  std::vector<SQLiteHelper::SaveFailure> failures;
+  sql.OnSaveFailed().Subscribe(owner, [&](auto failure) { failures.push_back(failure); });
+  info.Value()->CurrentStageNum = 7;
+  ASSERT_TRUE(info.SaveAll());
+  {
+    const FullDisk full(0);
+    info.Value()->CurrentStageNum = 8;
+    EXPECT_FALSE(info.SaveAll());
+    events.Save(AddEvent("while full"));
+  }
+  EXPECT_THAT(failures, testing::ElementsAre(NoSpace, NoSpace));
+  EXPECT_EQ(Shell("SELECT current_stage_num FROM player_info;"), "7\n");
+
+  // Any table's write brings along all that the others have not stored yet.
+  EXPECT_TRUE(db.Player.PlayerAnalytics.SaveAll());
+  EXPECT_EQ(Shell("SELECT current_stage_num FROM player_info;"
+                  "SELECT event_name FROM player_analytics_sent_event;"),
+            "8\nwhile full\n");
+  EXPECT_EQ(failures.size(), 2u);
 }
 
 TEST_F(PlayerTables, AFailureThatNobodyLooksAtStillUndoesTheWholeTransaction) {
