@@ -1,5 +1,8 @@
 #include <sys/wait.h>
 
+#include <cfloat>
+#include <climits>
+
 #include "database_fixture.h"
 #include "engine/core/errors.h"
 
@@ -72,6 +75,27 @@ TEST_F(PlayerTables, EveryKindOfFieldSurvivesARestart) {
   EXPECT_EQ(FieldTexts(info.Schema(), *info.Value()), FieldTexts(info.Schema(), *written));
   EXPECT_EQ(Shell("SELECT enable_sound, game_started_at, current_gift_progress FROM player_info;"),
             "1|1099511627776|0.3\n");
+}
+
+TEST_F(PlayerTables, NumbersChangedInTheFileAreReadAsTheNearestThatTheirFieldsHold) {
+  Start();
+  Shell(
+      "UPDATE player_info SET current_stage_num = 1e300, coin = 9223372036854775807, "
+      "key = -1e300, game_version = -9223372036854775808, se_volume = 1e300, "
+      "game_started_at = 1e300, enable_sound = 2;");
+  Start();
+  const PlayerInfoDTO& row = *info.Value();
+  EXPECT_EQ(row.CurrentStageNum, INT_MAX);
+  EXPECT_EQ(row.Coin, INT_MAX);
+  EXPECT_EQ(row.Key, INT_MIN);
+  EXPECT_EQ(row.GameVersion, INT_MIN);
+  EXPECT_EQ(row.SeVolume, FLT_MAX);
+  EXPECT_EQ(row.GameStartedAt, INT64_MAX);
+  EXPECT_TRUE(row.EnableSound);
+
+  ASSERT_TRUE(info.SaveAll());
+  EXPECT_EQ(Shell("SELECT current_stage_num, coin, key FROM player_info;"),
+            "2147483647|2147483647|-2147483648\n");
 }
 
 TEST_F(PlayerTables, SavingRowsLeavesTheOthersAsStored) {

@@ -6,6 +6,7 @@
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "services/consecutive_clear_service.h"
 #include "services/player_service.h"
+#include "services/rows.h"
 #include "services/stage_service.h"
 #include "support/game.h"
 
@@ -26,6 +27,19 @@ TEST(Stage, IsRecordedOnceHoweverOftenClearArrives) {
   EXPECT_EQ(ConsecutiveClearService::I()->ConsecutiveClearCount(), 1);
   EXPECT_THAT(game.Events(), Contains("Start:0041").Times(1));
   EXPECT_THAT(game.Events(), Contains("Clear:0041").Times(1));
+}
+
+TEST(Stage, NumbersBelowOneInTheFileAreTheFirstStage) {
+  Game game({.edit = [](DBModel& db) {
+    PlayerInfoDTO& info = OnlyRow(db.Player.PlayerInfo);
+    info.CurrentStageNum = -5;
+    info.PlayerCurrentSpecialStageOrder = 0;
+  }});
+  EXPECT_EQ(Scenes::ActiveName(), "InGame");
+  EXPECT_EQ(PlayerService::I()->PlayerCurrentSpecialStageOrder(), 1);
+  game.WinStage();
+  EXPECT_EQ(PlayerService::I()->CurrentStageNum(), 2);
+  EXPECT_THAT(game.Events(), IsSupersetOf({"Start:0001", "Clear:0001"}));
 }
 
 TEST(SpecialStage, MovesItsOrderOnAtTheStartAndLeavesTheNormalOneAlone) {
