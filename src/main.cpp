@@ -22,10 +22,33 @@
 #include "templates/debug/roulette_scene.h"
 #include "templates/templates.h"
 
+#ifdef PELLOW_LEAK_SUPPRESSIONS
+#include <dlfcn.h>
+#include <link.h>
+
+// The sanitize build's leak check reads these, as if they were in LSAN_OPTIONS.
+extern "C" const char* __lsan_default_options() { return "suppressions=" PELLOW_LEAK_SUPPRESSIONS; }
+#endif
+
 namespace pellow {
 namespace {
 
 constexpr char kTitle[] = "Pellow";
+
+/// In the sanitize build, keeps every library that is loaded by now until the process ends. A
+/// library that has gone before the leak check runs (the GL driver does) can no longer be named,
+/// and so its leaks could not be told from ours.
+void KeepLibrariesForTheLeakCheck() {
+#ifdef PELLOW_LEAK_SUPPRESSIONS
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (*library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
 
 struct Settings {
   std::string dataDir, masterUrl, legalUrl, window, demo;
@@ -116,6 +139,7 @@ void Play(const Settings& settings) {
   }
 
   WindowHost window(kTitle, size);
+  KeepLibrariesForTheLeakCheck();
   window.SetIcon(templates::WindowIcon());
   App app(window, {.version = PELLOW_VERSION, .dataDir = data.Path(), .packageDir = package});
   platform::DesktopClients clients({.masterUrl = settings.masterUrl, .notifier = "notify-send"});
