@@ -88,8 +88,8 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   /// Tells of every save that the file did not take, once that save is over.
   Stream<SaveFailure> OnSaveFailed() const { return _saveFailed; }
 
-  /// Calls `then` once the running save is over, with whether the file took it. Only for use
-  /// within SaveTogether() or Transaction().
+  /// Calls `then` once the running save, or else the next one to begin, is over, with whether the
+  /// file took it.
   void AfterSave(std::function<void(bool kept)> then);
 
   /// Throws the StartError that says what `problem` the file has, and the reason that was given.
