@@ -18,6 +18,9 @@ inline tools::MasterTables EndlessGame() {
   tables.Replace("stage", "stage_id\tcontent_id\tposition_id\n1\t1\t403");
   tables.Replace("stage_order", "stage_id\n1");
   tables.Replace("stage_content", "content_id\tpiece_1\tpiece_2\n1\t1\t1\n1\t1\t1\n1\t0\t0");
+  tables.Replace("stage_plate_content", "content_id");
+  tables.Replace("stage_special", "stage_id");
+  tables.Replace("stage_special_order", "stage_id");
   tables.Replace("finger_tutorial", "stage_id");
   tables.Replace("stage_clear_gift_skin", "skin_id");
   tables.Merge("parameter",
