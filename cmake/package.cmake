@@ -25,3 +25,8 @@ pellow_package_folder(shaders shaders)
 pellow_package_folder(legal vto)
 
 configure_file(${PELLOW_KEY_STORE} ${PELLOW_PACKAGE}/assets/Data/Data.bytes COPYONLY)
+
+# Once every part is in place (the master data included, tools/publisher adds it).
+add_custom_command(TARGET game_package POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -DPACKAGE=${PELLOW_PACKAGE}
+                           -P ${PROJECT_SOURCE_DIR}/cmake/list_package.cmake)

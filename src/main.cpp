@@ -22,10 +22,33 @@
 #include "templates/debug/roulette_scene.h"
 #include "templates/templates.h"
 
+#ifdef PELLOW_LEAK_SUPPRESSIONS
+#include <dlfcn.h>
+#include <link.h>
+
+// The sanitize build's leak check reads these, as if they were in LSAN_OPTIONS.
+extern "C" const char* __lsan_default_options() { return "suppressions=" PELLOW_LEAK_SUPPRESSIONS; }
+#endif
+
 namespace pellow {
 namespace {
 
 constexpr char kTitle[] = "Pellow";
+
+/// In the sanitize build, keeps every library that is loaded by now until the process ends. A
+/// library that has gone before the leak check runs (the GL driver does) can no longer be named,
+/// and so its leaks could not be told from ours.
+void KeepLibrariesForTheLeakCheck() {
+#ifdef PELLOW_LEAK_SUPPRESSIONS
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (*library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
 
 struct Settings {
   std::string dataDir, masterUrl, legalUrl, window, demo;
@@ -91,13 +114,18 @@ std::filesystem::path DataDir(const std::string& setting) {
   throw StartError("there is no home folder; name a data folder with --data-dir");
 }
 
+/// The package, with every file that the build put into it: its list is files.txt.
 std::filesystem::path PackageDir() {
   const std::filesystem::path package = ExecutableDir() / "package";
-  for (const char* folder : {"assets", "orvu", "shaders", "sprites"}) {
-    if (!std::filesystem::is_directory(package / folder)) {
-      throw StartError(
-          fmt::format("the game's package is missing: {}", (package / folder).string()));
+  const auto require = [](const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) {
+      throw StartError(fmt::format("the game's package is missing: {}", file.string()));
     }
+  };
+  const std::filesystem::path listing = package / "files.txt";
+  require(listing);
+  for (const std::string& file : Split(ReadFile(listing).value_or(""), '\n')) {
+    if (!file.empty()) require(package / file);
   }
   return package;
 }
@@ -111,6 +139,7 @@ void Play(const Settings& settings) {
   }
 
   WindowHost window(kTitle, size);
+  KeepLibrariesForTheLeakCheck();
   window.SetIcon(templates::WindowIcon());
   App app(window, {.version = PELLOW_VERSION, .dataDir = data.Path(), .packageDir = package});
   platform::DesktopClients clients({.masterUrl = settings.masterUrl, .notifier = "notify-send"});

@@ -1,5 +1,8 @@
 #include "database/dao.h"
 
+#include <algorithm>
+#include <set>
+
 #include "database/base_model.h"
 #include "database/query_builder.h"
 #include "database/schema/master_file.h"
@@ -9,6 +12,16 @@ namespace pellow::Shared::Database {
 namespace {
 
 constexpr int kOk = SQLiteHelper::Define::Ok;
+
+/// The player tables whose cache is ahead of the file, and those of them that the running save is
+/// writing again.
+struct Unsaved {
+  std::set<const TableDAO*> tables, inFlight;
+};
+Unsaved& UnsavedTables() {
+  static Unsaved unsaved;
+  return unsaved;
+}
 
 }  // namespace
 
@@ -37,12 +50,31 @@ bool TableDAO::SaveAll() { return Write(CachedRecords()); }
 
 bool TableDAO::Write(const Records& records) const {
   SQLiteHelper& sql = *SQLiteHelper::I();
-  const std::string name = TableName();
-  const auto dataList = QueryBuilder::CreateDataList(_schema, records);
-  return sql.Transaction([&] {
-    return sql.CreateTable(name, _attrList, _nameList, _defaultList) == kOk &&
-           (records.empty() || sql.InsertData(name, _attrList, _nameList, dataList) == kOk);
+  Unsaved& unsaved = UnsavedTables();
+  sql.AfterSave([this, &unsaved](bool kept) {
+    if (kept) {
+      unsaved.inFlight.clear();
+      return;
+    }
+    unsaved.tables.merge(unsaved.inFlight);
+    if (KeepsProgress()) unsaved.tables.insert(this);
   });
+  return sql.Transaction([&] {
+    const std::set<const TableDAO*> behind = std::exchange(unsaved.tables, {});
+    unsaved.inFlight.insert(behind.begin(), behind.end());
+    const auto storeAll = [](const TableDAO* table) {
+      return table->Store(table->CachedRecords());
+    };
+    return std::ranges::all_of(behind, storeAll) && Store(records);
+  });
+}
+
+bool TableDAO::Store(const Records& records) const {
+  SQLiteHelper& sql = *SQLiteHelper::I();
+  const std::string name = TableName();
+  return sql.CreateTable(name, _attrList, _nameList, _defaultList) == kOk &&
+         (records.empty() || sql.InsertData(name, _attrList, _nameList,
+                                            QueryBuilder::CreateDataList(_schema, records)) == kOk);
 }
 
 bool TableDAO::Rewrite() const {

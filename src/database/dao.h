@@ -8,7 +8,9 @@
 //   boosters.Add(booster);
 //   boosters.Save(booster);
 //
-// A write that fails leaves the cache ahead of the file, until the row is written again.
+// A write of a player table that fails leaves the cache ahead of the file. The next write of any
+// table then first writes that whole table again, so that nothing the player has earned is lost
+// once the file takes writes again.
 #pragma once
 
 #include <functional>
@@ -53,6 +55,10 @@ class TableDAO {
   using Records = std::vector<const BaseDTO*>;
 
   virtual Records CachedRecords() const = 0;
+  /// Whether the table holds the player's progress, which a failed write must not lose.
+  virtual bool KeepsProgress() const { return false; }
+  /// Writes `records`, behind every table whose last write failed. Returns whether all that was
+  /// asked is in the file.
   bool Write(const Records& records) const;
   /// Makes the stored rows exactly the cached ones.
   bool Rewrite() const;
@@ -61,6 +67,7 @@ class TableDAO {
   void CacheTableOf(const nlohmann::json& master);
 
  private:
+  bool Store(const Records& records) const;
   void SetAllColumn();
   void SetColumn(std::string_view name, std::string_view attr, std::string_view defaultVal);
 
@@ -141,6 +148,9 @@ class PlayerBaseDAO : public BaseDAO<T> {
 
   /// The `Id` for a new record. Rows are never deleted one by one, so ids stay 1 to n.
   int CreateIndex() const { return static_cast<int>(this->_cache.size()) + 1; }
+
+ protected:
+  bool KeepsProgress() const override { return true; }
 };
 
 }  // namespace pellow::Shared::Database

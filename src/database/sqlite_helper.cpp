@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "database/query_builder.h"
@@ -19,6 +20,14 @@ int CodeOf(bool succeeded) {
 
 std::string CountQuery(const std::string& tableName) {
   return "SELECT COUNT(id) from " + tableName + ";";
+}
+
+SQLiteHelper::SaveFailure FailureOf(sqlite3* connection) {
+  if (!connection) return SQLiteHelper::SaveFailure::NotWritable;
+  const int error = sqlite3_system_errno(connection);
+  const bool isFull = (sqlite3_extended_errcode(connection) & 0xff) == SQLITE_FULL ||
+                      error == ENOSPC || error == EDQUOT || error == EFBIG;
+  return isFull ? SQLiteHelper::SaveFailure::NoSpace : SQLiteHelper::SaveFailure::NotWritable;
 }
 
 template <class Number>
@@ -59,6 +68,7 @@ class SQLiteHelper::Connection {
   bool Succeeded(int result) {
     if (result == Define::Ok || result == Define::Row || result == Define::Done) return true;
     _helper._lastError = sqlite3_errmsg(Handle());
+    _helper._lastFailure = FailureOf(Handle());
     return false;
   }
 
@@ -245,11 +255,18 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
   } catch (...) {
     _allSaved.reset();
     connection.TransactionRollBack();
+    for (const auto& then : std::exchange(_afterSave, {})) then(false);
     throw;
   }
   const bool kept = *std::exchange(_allSaved, std::nullopt) && connection.TransactionCommit();
   if (!kept) connection.TransactionRollBack();
+  for (const auto& then : std::exchange(_afterSave, {})) then(kept);
+  if (!kept) _saveFailed.Publish(_lastFailure);
   return kept;
+}
+
+void SQLiteHelper::AfterSave(std::function<void(bool kept)> then) {
+  _afterSave.push_back(std::move(then));
 }
 
 void SQLiteHelper::RefuseStart(const std::string& problem) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/schema/data_table.h"
+#include "engine/flow/stream.h"
 #include "foundation/singleton.h"
 
 struct sqlite3;
@@ -30,6 +31,12 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
     // The library's result and column-type codes, whose own names are macros.
     static constexpr int Ok = 0, Error = 1, Interval = 2, Row = 100, Done = 101;
     static constexpr int Integer = 1, Float = 2, Text = 3, Blob = 4, Null = 5;
+  };
+
+  /// Why a save did not reach the file.
+  enum class SaveFailure {
+    NoSpace,      ///< The disk is full.
+    NotWritable,  ///< The file or its folder cannot be written, or the file is damaged.
   };
 
   enum class TableState {
@@ -78,6 +85,13 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   /// write cannot be kept any more.
   bool Transaction(const std::function<bool()>& operations);
 
+  /// Tells of every save that the file did not take, once that save is over.
+  Stream<SaveFailure> OnSaveFailed() const { return _saveFailed; }
+
+  /// Calls `then` once the running save, or else the next one to begin, is over, with whether the
+  /// file took it.
+  void AfterSave(std::function<void(bool kept)> then);
+
   /// Throws the StartError that says what `problem` the file has, and the reason that was given.
   [[noreturn]] void RefuseStart(const std::string& problem) const;
 
@@ -98,6 +112,9 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
 
   sqlite3* DatabasePtr = nullptr;  ///< The connection of the running operation.
   std::string _lastError;
+  SaveFailure _lastFailure = SaveFailure::NotWritable;
+  Subject<SaveFailure> _saveFailed;
+  std::vector<std::function<void(bool)>> _afterSave;
   std::optional<bool> _allSaved;  ///< Within SaveTogether(): whether no write has failed yet.
 };
 

@@ -3,12 +3,15 @@
 #include <clocale>
 
 #include "database/db_model.h"
+#include "database/sqlite_helper.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/flow/routine.h"
 #include "engine/host/app.h"
 #include "foundation/audio_manager.h"
+#include "foundation/common_popup.h"
 #include "foundation/globals.h"
+#include "foundation/popup_manager.h"
 #include "ingame/offline_popup_behaviour.h"
 #include "integration/analytics_sent_event_service.h"
 #include "integration/analytics_service.h"
@@ -25,6 +28,14 @@
 #include "services/word_service.h"
 
 namespace pellow {
+
+void QXGameManager::OnCreate() {
+  QXSingletonBehaviour::OnCreate();
+  if (Instance() != this) return;
+  using enum SQLiteHelper::SaveFailure;
+  SQLiteHelper::I()->OnSaveFailed().Subscribe(
+      this, [this](SQLiteHelper::SaveFailure failure) { OnSaveFailed(failure == NoSpace); });
+}
 
 Task<> QXGameManager::InitSetting() {
   // Our own formatting is "en-US" in any locale; this holds the libraries to the same numbers.
@@ -93,6 +104,17 @@ void QXGameManager::OnPause(bool pauseStatus) {
   player.PlayerInfo.SaveAll();
   player.PlayerAnalytics.SaveAll();
   player.PlayerSkin.SaveAll();
+}
+
+void QXGameManager::OnSaveFailed(bool isDiskFull) {
+  if (std::exchange(_hasToldOfFailedSave, true)) return;
+  const auto popup = QXPopupManager::I()->Create<CommonPopup>(Popup::Common);
+  if (!popup) return;
+  popup->Init(GlobalWord::SaveFailedTitle,
+              isDiskFull ? GlobalWord::SaveFailedNoSpace : GlobalWord::SaveFailedNotWritable,
+              GlobalWord::SaveFailedOkText);
+  popup->HideCloseBtn();
+  popup->Show();
 }
 
 Task<> QXGameManager::OnResume() {

@@ -42,11 +42,15 @@ class QXGameManager : public QXSingletonBehaviour<QXGameManager> {
   bool IsInGamePause = false;
 
  private:
+  void OnCreate() override;
   void OnPause(bool pauseStatus) override;
+  /// Tells the player of the first save of the session that has failed; the later ones only retry.
+  void OnSaveFailed(bool isDiskFull);
   Task<> OnResume();
 
   float _timeScale = 1;
   bool isSetting = false;
+  bool _hasToldOfFailedSave = false;
 };
 
 namespace GM {

@@ -48,6 +48,11 @@ inline constexpr char OutGameEnvironmentKey[] = "outgame";
 inline constexpr char ForceUpdateTitle[] = "Notice";
 inline constexpr char ForceUpdateDesc[] = "Please update to the latest version from the store";
 inline constexpr char ForceUpdateOkText[] = "OK";
+// A failed save can come before the words are there, and must be told in any case.
+inline constexpr char SaveFailedTitle[] = "Not saved";
+inline constexpr char SaveFailedNoSpace[] = "There is no space left to save your progress.";
+inline constexpr char SaveFailedNotWritable[] = "Your progress cannot be saved here.";
+inline constexpr char SaveFailedOkText[] = "OK";
 inline constexpr char PopupGameVersionUpdateTitle[] = "新しいデータがあります";
 inline constexpr char PopupGameVersionUpdateDesc[] =
     "新しいデータがあるため、タイトル画面に移動します";

@@ -186,14 +186,4 @@ void InGamePresenter::OnGameOver() {
 
 Task<> InGamePresenter::GameOverAsync() { co_await Scenes::Load(GlobalSceneName::InGame); }
 
-void InGamePresenter::OnClear() {
-  // The developer menu sends "Clear" too, and a stage is won only once.
-  if (InGameModel::ResultType == ResultType::Clear) return;
-  _model->OnGameClear();
-  const SortPuzzleModel& board = *_sortPuzzlePresenter->Model();
-  if (board.IsAddContainerGuideStage) _sortPuzzlePresenter->DeactivateAddContainerGuide();
-  if (board.IsShowGuideInStack) _sortPuzzlePresenter->DeactivateGuideInStack();
-  StartRoutine(this, ClearAsync());
-}
-
 }  // namespace pellow

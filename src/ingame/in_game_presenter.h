@@ -42,7 +42,8 @@ class InGamePresenter : public Component {
   void OnClear();
 
   // From the solved board to the next stage; see in_game_presenter_clear.cpp.
-  Task<> ClearAsync();
+  /// Shows what OnClear() has stored, `gifts` among it.
+  Task<> ClearAsync(std::vector<ClearPopupDto> gifts);
   Task<> PlayClearEffect();
   void UpdateMissionKey(int stageOrder);
   StageResult DescribeResult(std::vector<ClearPopupDto> gifts) const;

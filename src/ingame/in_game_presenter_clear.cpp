@@ -30,9 +30,27 @@ void ReserveCount(std::string key, int count) {
 
 }  // namespace
 
-// The steps before the popup are guarded, or routines of their own, so that an error in one of
-// them cannot strand the player on the solved board.
-Task<> InGamePresenter::ClearAsync() {
+void InGamePresenter::OnClear() {
+  // The developer menu sends "Clear" too, and a stage is won only once.
+  if (InGameModel::ResultType == ResultType::Clear) return;
+  // All that the win earns is stored in one go, before anything is shown: a player who quits
+  // during the result finds it all, and never a part of it.
+  std::vector<ClearPopupDto> gifts;
+  SQLiteHelper::I()->SaveTogether([&] {
+    _model->OnGameClear();
+    Guarded([&] { UpdateMissionKey(_model->NormalStageNum()); });
+    Guarded([&] { gifts = Gifts::Advance(); });
+  });
+  const SortPuzzleModel& board = *_sortPuzzlePresenter->Model();
+  if (board.IsAddContainerGuideStage) _sortPuzzlePresenter->DeactivateAddContainerGuide();
+  if (board.IsShowGuideInStack) _sortPuzzlePresenter->DeactivateGuideInStack();
+  StartRoutine(this, ClearAsync(std::move(gifts)));
+}
+
+// The clear has been stored by now (OnClear); this only shows it. The steps before the popup are
+// routines of their own, so that an error in one of them cannot strand the player on the solved
+// board.
+Task<> InGamePresenter::ClearAsync(std::vector<ClearPopupDto> gifts) {
   using enum InterStitialTimingOnClear;
   co_await StartRoutine(this, PlayClearEffect());
   co_await StartRoutine(this, ReviewService::I()->ShowReviewPopup());
@@ -40,12 +58,6 @@ Task<> InGamePresenter::ClearAsync() {
   const auto adMoment =
       _model->IsShowInterAdAtGameClear() ? _model->GetIntersAdTimingOnClear() : None;
   if (adMoment == OnDisplayClearPopup) Timer(1).Subscribe(this, [this] { ShowInterAd(); });
-
-  std::vector<ClearPopupDto> gifts;
-  SQLiteHelper::I()->SaveTogether([&] {
-    Guarded([&] { UpdateMissionKey(_model->NormalStageNum()); });
-    Guarded([&] { gifts = Gifts::Advance(); });
-  });
 
   bool isWatchedRewardedAd = false;
   StageResult result = DescribeResult(std::move(gifts));

@@ -1,6 +1,9 @@
 #include "services/consecutive_clear_service.h"
 
+#include <algorithm>
+
 #include "database/db_model.h"
+#include "foundation/number_util.h"
 #include "services/rows.h"
 
 namespace pellow {
@@ -15,10 +18,13 @@ void Store(int count) {
 
 }  // namespace
 
-int ConsecutiveClearService::ConsecutiveClearCount() const { return OnlyRow(Table()).Count; }
+// A count, also when the file says otherwise.
+int ConsecutiveClearService::ConsecutiveClearCount() const {
+  return std::max(OnlyRow(Table()).Count, 0);
+}
 
 void ConsecutiveClearService::IncrementConsecutiveClearCount() {
-  Store(ConsecutiveClearCount() + 1);
+  Store(NumberUtil::AddCapped(ConsecutiveClearCount(), 1));
 }
 
 void ConsecutiveClearService::ResetConsecutiveClearCount() { Store(0); }

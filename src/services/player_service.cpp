@@ -91,19 +91,23 @@ void PlayerService::SetBgmVolume(float val) {
   Store(Info().BgmVolume, val);
 }
 
-int PlayerService::CurrentStageNum() const { return Info().CurrentStageNum; }
+// Both numbers count from 1, also when the file says otherwise.
+int PlayerService::CurrentStageNum() const { return std::max(Info().CurrentStageNum, 1); }
 bool PlayerService::IsSpecialLevel() const { return Info().IsSpecialLevel; }
 
 int PlayerService::PlayerCurrentSpecialStageOrder() const {
-  return Info().PlayerCurrentSpecialStageOrder;
+  return std::max(Info().PlayerCurrentSpecialStageOrder, 1);
 }
 
-int PlayerService::ClearedStageCount() const { return std::max(CurrentStageNum(), 1) - 1; }
+int PlayerService::ClearedStageCount() const { return CurrentStageNum() - 1; }
 
-void PlayerService::InCreaseCurrentStageNum() { AddTo(Info().CurrentStageNum, 1); }
+void PlayerService::InCreaseCurrentStageNum() {
+  Store(Info().CurrentStageNum, NumberUtil::AddCapped(CurrentStageNum(), 1));
+}
 
 void PlayerService::IncrementPlayerCurrentSpecialStageOrder() {
-  AddTo(Info().PlayerCurrentSpecialStageOrder, 1);
+  Store(Info().PlayerCurrentSpecialStageOrder,
+        NumberUtil::AddCapped(PlayerCurrentSpecialStageOrder(), 1));
 }
 
 void PlayerService::SetSpecialLevelFlag(bool isSpecialLevel) {

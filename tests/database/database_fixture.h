@@ -2,9 +2,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "database/db_model.h"
@@ -13,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/io/save_file.h"
 #include "support/driver.h"
+#include "support/full_disk.h"
 
 namespace pellow::test {
 
@@ -41,21 +40,6 @@ class DatabaseFixture : public testing::Test {
   DBModel& db = *DBModel::I();
   SQLiteHelper& sql = *SQLiteHelper::I();
   const std::filesystem::path file = driver.DataDir() / "tmp.png";
-};
-
-/// While it lives, no file grows beyond `bytes`.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit limit{bytes, _before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
- private:
-  rlimit _before;
 };
 
 }  // namespace pellow::test

@@ -1,5 +1,8 @@
 #include <sys/wait.h>
 
+#include <cfloat>
+#include <climits>
+
 #include "database_fixture.h"
 #include "engine/core/errors.h"
 
@@ -72,6 +75,27 @@ TEST_F(PlayerTables, EveryKindOfFieldSurvivesARestart) {
   EXPECT_EQ(FieldTexts(info.Schema(), *info.Value()), FieldTexts(info.Schema(), *written));
   EXPECT_EQ(Shell("SELECT enable_sound, game_started_at, current_gift_progress FROM player_info;"),
             "1|1099511627776|0.3\n");
+}
+
+TEST_F(PlayerTables, NumbersChangedInTheFileAreReadAsTheNearestThatTheirFieldsHold) {
+  Start();
+  Shell(
+      "UPDATE player_info SET current_stage_num = 1e300, coin = 9223372036854775807, "
+      "key = -1e300, game_version = -9223372036854775808, se_volume = 1e300, "
+      "game_started_at = 1e300, enable_sound = 2;");
+  Start();
+  const PlayerInfoDTO& row = *info.Value();
+  EXPECT_EQ(row.CurrentStageNum, INT_MAX);
+  EXPECT_EQ(row.Coin, INT_MAX);
+  EXPECT_EQ(row.Key, INT_MIN);
+  EXPECT_EQ(row.GameVersion, INT_MIN);
+  EXPECT_EQ(row.SeVolume, FLT_MAX);
+  EXPECT_EQ(row.GameStartedAt, INT64_MAX);
+  EXPECT_TRUE(row.EnableSound);
+
+  ASSERT_TRUE(info.SaveAll());
+  EXPECT_EQ(Shell("SELECT current_stage_num, coin, key FROM player_info;"),
+            "2147483647|2147483647|-2147483648\n");
 }
 
 TEST_F(PlayerTables, SavingRowsLeavesTheOthersAsStored) {
@@ -179,8 +203,33 @@ TEST_F(PlayerTables, SavesMadeTogetherAreKeptTogetherOrNotAtAll) {
   EXPECT_FALSE(saveTwo([&] { sql.ExecuteWithTransaction("INSERT INTO nowhere VALUES (1);"); }));
   EXPECT_THROW(saveTwo([] { throw std::runtime_error("half-way"); }), std::runtime_error);
   EXPECT_EQ(sql.CountAllData(events.TableName()), 0);
+  // The rows of the two that were not kept are still in memory, and go with the next save.
   EXPECT_TRUE(saveTwo([] {}));
-  EXPECT_EQ(sql.CountAllData(events.TableName()), 2);
+  EXPECT_EQ(sql.CountAllData(events.TableName()), 5);
+}
+
+TEST_F(PlayerTables, AFailedSaveIsToldAndTheNextOneThatSucceedsCatchesUp) {
+  using enum SQLiteHelper::SaveFailure;
+  Start();
+  std::vector<SQLiteHelper::SaveFailure> failures;
+  sql.OnSaveFailed().Subscribe(owner, [&](auto failure) { failures.push_back(failure); });
+  info.Value()->CurrentStageNum = 7;
+  ASSERT_TRUE(info.SaveAll());
+  {
+    const FullDisk full(0);
+    info.Value()->CurrentStageNum = 8;
+    EXPECT_FALSE(info.SaveAll());
+    events.Save(AddEvent("while full"));
+  }
+  EXPECT_THAT(failures, testing::ElementsAre(NoSpace, NoSpace));
+  EXPECT_EQ(Shell("SELECT current_stage_num FROM player_info;"), "7\n");
+
+  // Any table's write brings along all that the others have not stored yet.
+  EXPECT_TRUE(db.Player.PlayerAnalytics.SaveAll());
+  EXPECT_EQ(Shell("SELECT current_stage_num FROM player_info;"
+                  "SELECT event_name FROM player_analytics_sent_event;"),
+            "8\nwhile full\n");
+  EXPECT_EQ(failures.size(), 2u);
 }
 
 TEST_F(PlayerTables, AFailureThatNobodyLooksAtStillUndoesTheWholeTransaction) {

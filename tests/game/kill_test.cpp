@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "game/stored_game.h"
 #include "game/tripwire.h"
 #include "game/twin.h"
 #include "publisher/publisher.h"
@@ -40,14 +41,7 @@ class Killed : public testing::Test {
     return moments;
   }
 
-  /// Asks the database's own shell, on a copy: mending what a kill left behind is the game's job.
-  std::string Query(const std::string& sql) const {
-    const TempDir copy;
-    fs::copy(computer.DataDir(), copy.Path());
-    const std::string key = nlohmann::json::parse(*ReadFile(copy.Path() / "Data.bytes"))["DBKey"];
-    return Process::Run(
-        {"sqlcipher", "-bail", copy.Path() / "tmp.png", "PRAGMA key = \"" + key + "\";" + sql});
-  }
+  std::string Query(const std::string& sql) const { return test::Query(computer.DataDir(), sql); }
 
   void ExpectSound() const { EXPECT_EQ(Query("PRAGMA integrity_check;"), "ok\n"); }
 
@@ -121,26 +115,6 @@ TEST_F(Killed, DuringAMasterUpdateTheNextStartHasAllOfItAndTheProgress) {
   EXPECT_THAT(belongings, testing::EndsWith("2.0\nsecond\n"));
 }
 
-/// A game without end that asks no questions: every stage is two half-full bolts.
-tools::MasterTables EndlessGame() {
-  tools::MasterTables tables(PELLOW_MASTER_DIR);
-  tables.Replace("stage", "stage_id\tcontent_id\tposition_id\n1\t1\t403");
-  tables.Replace("stage_order", "stage_id\n1");
-  tables.Replace("stage_content", "content_id\tpiece_1\tpiece_2\n1\t1\t1\n1\t1\t1\n1\t0\t0");
-  tables.Replace("stage_plate_content", "content_id");
-  tables.Replace("stage_special", "stage_id");
-  tables.Replace("stage_special_order", "stage_id");
-  tables.Replace("finger_tutorial", "stage_id");
-  tables.Replace("stage_clear_gift_skin", "skin_id");
-  tables.Merge("parameter",
-               "keyword\tnumber\nis_auto_clear_popup_next\t1\nauto_clear_popup_next_time\t0.1\n"
-               "is_show_cut_in\t0\nstart_effect_type\t0\nstart_se_delay_sec\t0\n"
-               "show_header_buttons_stage\t9999\nmission_daily_start_stage_index\t1\n"
-               "enable_appeal_special_on_random_span\t0\n"
-               "enable_hide_gimmick_on_random_span_in_normal\t0");
-  return tables;
-}
-
 TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
   constexpr int kStepsOfTwoStages = 100;
   Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
@@ -179,6 +153,49 @@ TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
     stage = stored;
   }
   EXPECT_GT(stage, kKills / 2);
+}
+
+TEST_F(Killed, RightAfterAWinItsMissionCountsStayAndCountOnce) {
+  Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
+  twin.WaitForInput();
+  const std::vector<Vec2> bolts{twin.BoltPoint(0), twin.BoltPoint(1)};
+  const Vec2 play = FaceOfPlayButton(twin);
+  const auto count = [&](const char* event, int number) {
+    return computer.CountEvents(Format("{0}:{1:0000}", event, number));
+  };
+  const auto missionCount = [&](const char* key) {
+    const std::string total =
+        Query(Format("SELECT total_count FROM player_mission_key WHERE mission_key = '{0}';", key));
+    return total.empty() ? 0 : std::stoi(total);
+  };
+
+  int stage = 1;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const int step = 1 + static_cast<int>(random() % 4);
+    SCOPED_TRACE(Format("killed {0} steps after the win of stage {1}", step, stage));
+    const int starts = count("Start", stage), clears = count("Clear", stage);
+    const auto game = computer.Start(settings);
+    Computer::Await(*game, "the stage that was stored", [&] {
+      computer.desktop.Click({play});
+      return count("Start", stage) > starts;
+    });
+    Computer::Await(*game, "the win", [&] {
+      computer.desktop.Click(bolts);
+      return count("Clear", stage) > clears;
+    });
+    Tripwire tripwire(computer.DataDir(), step);
+    tripwire.Arm(game->Id());
+    WaitFor("the kill", [&] { return game->ExitStatus().has_value(); });
+    ASSERT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+
+    const int stored = std::stoi(Query("SELECT current_stage_num FROM player_info;"));
+    ExpectSound();
+    ASSERT_TRUE(stored == stage || stored == stage + 1);
+    for (const char* key : {"clear_stage", "clear_container", "piece_1"}) {
+      EXPECT_EQ(missionCount(key), stored - 1) << key;
+    }
+    stage = stored;
+  }
 }
 
 }  // namespace

@@ -135,6 +135,13 @@ TEST_F(InstalledGame, SaysInOneLineWhatPreventsAStartAndLeavesTheStoredFiles) {
       << R"({"DBKey": "x')" << std::string(64, 'f') << R"('"})";
   ExpectRefusal("the key does not open");
 
+  for (const char* file : {"sprites/hand.svg", "orvu/master/prd/version.json.encrypted.zip",
+                           "orvu/master/prd/" PELLOW_VERSION "_and_game.json.encrypted.zip",
+                           "shaders/lit.frag", "vto/terms.html", "files.txt"}) {
+    fs::rename(package / file, prefix.Path() / "aside");
+    ExpectRefusal("package is missing: " + (package / file).string());
+    fs::rename(prefix.Path() / "aside", package / file);
+  }
   fs::remove_all(package);
   ExpectRefusal("package is missing");
 }

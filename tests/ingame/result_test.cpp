@@ -1,10 +1,13 @@
 // The result popup: its parts, its gifts, and the advertising moments around it.
 #include <gmock/gmock.h>
 
+#include "database/sqlite_helper.h"
 #include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "foundation/popup_manager.h"
+#include "services/consecutive_clear_service.h"
 #include "services/daily_mission_service.h"
 #include "services/player_service.h"
 #include "services/rows.h"
@@ -55,6 +58,53 @@ TEST(Result, ShowsNoEmptyMissionPanelAfterAJumpPastTheirFirstStage) {
   Game game({.board = kBoard, .stage = 24});
   WinUntil(game, "Next");
   EXPECT_FALSE(game.IsVisible("MissionPanel"));
+}
+
+/// The counts of the mission keys as the file holds them, read afresh.
+std::map<std::string, int64_t> StoredMissionCounts() {
+  std::map<std::string, int64_t> counts;
+  for (const DataRow& row : SQLiteHelper::I()->GetAllData("player_mission_key").Rows) {
+    counts[std::get<std::string>(row["mission_key"])] = std::get<int64_t>(row["total_count"]);
+  }
+  return counts;
+}
+
+int64_t StoredStage() {
+  return std::get<int64_t>(SQLiteHelper::I()->GetAllData("player_info")[0]["current_stage_num"]);
+}
+
+// Stage 7 completes the first gift, skin 2.
+const GameOptions kGiftAndMissions{.board = kBoard,
+                                   .stage = 7,
+                                   .parameters = {{"mission_daily_start_stage_index", 1}},
+                                   .edit = StartMissions};
+
+TEST(Clear, IsStoredWholeBeforeAnyOfItIsShown) {
+  Game game(kGiftAndMissions);
+  game.WinStage();
+  EXPECT_EQ(QXPopupManager::I()->PopupCount(), 0);
+  EXPECT_EQ(StoredStage(), 8);
+  EXPECT_THAT(StoredMissionCounts(),
+              ElementsAre(Pair("clear_container", 1), Pair("clear_stage", 1), Pair("piece_1", 1)));
+  const auto unlocked = SQLiteHelper::I()->GetAllData("player_skin").Rows;
+  EXPECT_THAT(unlocked, Contains(ResultOf([](const DataRow& row) { return row["skin_id"]; },
+                                          DataValue(int64_t{2}))));
+}
+
+TEST(Clear, ThatIsCutOffRightAfterItKeepsAllItEarnedOnce) {
+  const Installation home;
+  home.Launch(kGiftAndMissions, [](Game& game) { game.WinStage(); });
+  home.Launch({.scene = kEmptyScene}, [](Game&) {
+    EXPECT_EQ(PlayerService::I()->CurrentStageNum(), 8);
+    EXPECT_EQ(ConsecutiveClearService::I()->ConsecutiveClearCount(), 1);
+    EXPECT_TRUE(SkinService::I()->IsUnlocked(2));
+    EXPECT_THAT(StoredMissionCounts(), SizeIs(3));
+    EXPECT_THAT(StoredMissionCounts(), Each(Pair(_, 1)));
+  });
+  home.Launch({.board = kBoard, .stage = 8}, [](Game& game) {
+    game.WinStage();
+    EXPECT_THAT(StoredMissionCounts(), Each(Pair(_, 2)));
+  });
 }
 
 struct Layout {

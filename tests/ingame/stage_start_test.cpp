@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/core/scenes.h"
 #include "engine/flow/broker.h"
 #include "foundation/popup_manager.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "services/consecutive_clear_service.h"
 #include "services/player_service.h"
+#include "services/rows.h"
 #include "services/stage_service.h"
 #include "support/game.h"
 
@@ -26,6 +29,32 @@ TEST(Stage, IsRecordedOnceHoweverOftenClearArrives) {
   EXPECT_EQ(ConsecutiveClearService::I()->ConsecutiveClearCount(), 1);
   EXPECT_THAT(game.Events(), Contains("Start:0041").Times(1));
   EXPECT_THAT(game.Events(), Contains("Clear:0041").Times(1));
+}
+
+TEST(Stage, NumbersBelowOneInTheFileAreTheFirstStage) {
+  Game game({.edit = [](DBModel& db) {
+    PlayerInfoDTO& info = OnlyRow(db.Player.PlayerInfo);
+    info.CurrentStageNum = -5;
+    info.PlayerCurrentSpecialStageOrder = 0;
+    OnlyRow(db.Player.PlayerConsecutiveClearCount).Count = -3;
+  }});
+  EXPECT_EQ(ConsecutiveClearService::I()->ConsecutiveClearCount(), 0);
+  EXPECT_EQ(Scenes::ActiveName(), "InGame");
+  EXPECT_EQ(PlayerService::I()->PlayerCurrentSpecialStageOrder(), 1);
+  game.WinStage();
+  EXPECT_EQ(PlayerService::I()->CurrentStageNum(), 2);
+  EXPECT_EQ(ConsecutiveClearService::I()->ConsecutiveClearCount(), 1);
+  EXPECT_THAT(game.Events(), IsSupersetOf({"Start:0001", "Clear:0001"}));
+}
+
+TEST(Stage, PastTheLastGoesOnAtTheHighestNumberWithoutWrappingRound) {
+  Game game({.scene = "InGame", .edit = [](DBModel& db) {
+               OnlyRow(db.Player.PlayerInfo).CurrentStageNum = INT_MAX;
+               OnlyRow(db.Player.PlayerConsecutiveClearCount).Count = INT_MAX;
+             }});
+  game.WinStage();
+  EXPECT_EQ(PlayerService::I()->CurrentStageNum(), INT_MAX);
+  EXPECT_EQ(ConsecutiveClearService::I()->ConsecutiveClearCount(), INT_MAX);
 }
 
 TEST(SpecialStage, MovesItsOrderOnAtTheStartAndLeavesTheNormalOneAlone) {

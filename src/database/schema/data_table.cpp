@@ -2,19 +2,38 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/strings.h"
 
 namespace pellow::Shared::Database {
 namespace {
 
+/// The nearest value that `Number` holds: a number changed in the file must not wrap round.
+template <class Number, class Stored>
+Number Nearest(Stored stored) {
+  if constexpr (std::is_same_v<Number, bool>) {
+    return stored != 0;
+  } else {
+    using Limits = std::numeric_limits<Number>;
+    if constexpr (std::is_floating_point_v<Stored>) {
+      if (std::isnan(stored)) return 0;
+    }
+    if (stored <= static_cast<Stored>(Limits::lowest())) return Limits::lowest();
+    if (stored >= static_cast<Stored>(Limits::max())) return Limits::max();
+    return static_cast<Number>(stored);
+  }
+}
+
 template <class Number>
 void Assign(Number& field, const DataValue& value, std::string_view fallback) {
   if (const auto* whole = std::get_if<int64_t>(&value)) {
-    field = static_cast<Number>(*whole);
+    field = Nearest<Number>(*whole);
   } else if (const auto* real = std::get_if<double>(&value)) {
-    field = static_cast<Number>(*real);
+    field = Nearest<Number>(*real);
   } else {
     field = static_cast<Number>(engine::ParseNumber<int>(fallback).value());
   }

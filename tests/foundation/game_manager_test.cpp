@@ -1,0 +1,53 @@
+// The game manager's care for what the player has earned when the disk refuses it.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "database/sqlite_helper.h"
+#include "foundation/popup_manager.h"
+#include "support/full_disk.h"
+#include "support/game.h"
+
+namespace pellow::test {
+namespace {
+
+int64_t Stored(const char* table, const char* column) {
+  return std::get<int64_t>(SQLiteHelper::I()->GetAllData(table)[0][column]);
+}
+
+void WinAndGoOn(Game& game) {
+  game.WinStage();
+  game.FinishResult();
+}
+
+bool IsStoredAsUnlocked(int skinId) {
+  const auto rows = SQLiteHelper::I()->GetAllData("player_skin").Rows;
+  return std::ranges::any_of(
+      rows, [&](const DataRow& row) { return row["skin_id"] == DataValue(int64_t{skinId}); });
+}
+
+// The win of stage 7 unlocks skin 2, and nothing after it writes that table again.
+TEST(FailedSave, IsToldOnceAndWhatWasWonMeanwhileIsStoredOnceItCanBe) {
+  Game game({.board = "111|1|", .stage = 6});
+  {
+    const FullDisk full(0);
+    game.WinStage();
+    EXPECT_EQ(QXPopupManager::I()->PopupCount(), 1);
+    EXPECT_EQ(game.TextOf("Title"), "Not saved");
+    EXPECT_EQ(game.TextOf("Message"), "There is no space left to save your progress.");
+    game.Press("Yes");
+    game.FinishResult();
+    WinAndGoOn(game);
+    EXPECT_EQ(QXPopupManager::I()->PopupCount(), 0);
+  }
+  EXPECT_EQ(Stored("player_info", "current_stage_num"), 6);
+  EXPECT_FALSE(IsStoredAsUnlocked(2));
+
+  WinAndGoOn(game);
+  EXPECT_EQ(Stored("player_info", "current_stage_num"), 9);
+  EXPECT_EQ(Stored("player_consecutive_clear_count", "count"), 3);
+  EXPECT_TRUE(IsStoredAsUnlocked(2));
+}
+
+}  // namespace
+}  // namespace pellow::test
