@@ -12,6 +12,7 @@
 #include "foundation/common_popup.h"
 #include "foundation/globals.h"
 #include "foundation/popup_manager.h"
+#include "ingame/in_game_model.h"
 #include "ingame/offline_popup_behaviour.h"
 #include "integration/analytics_sent_event_service.h"
 #include "integration/analytics_service.h"
@@ -108,8 +109,16 @@ void QXGameManager::OnPause(bool pauseStatus) {
 
 void QXGameManager::OnSaveFailed(bool isDiskFull) {
   if (std::exchange(_hasToldOfFailedSave, true)) return;
+  StartRoutine(this, TellOfFailedSave(isDiskFull));
+}
+
+Task<> QXGameManager::TellOfFailedSave(bool isDiskFull) {
+  co_await Until([] {
+    const QXPopupManager* popups = QXPopupManager::I();
+    return popups && popups->PopupCount() == 0 && InGameModel::ResultType == ResultType::None;
+  });
   const auto popup = QXPopupManager::I()->Create<CommonPopup>(Popup::Common);
-  if (!popup) return;
+  if (!popup) co_return;
   popup->Init(GlobalWord::SaveFailedTitle,
               isDiskFull ? GlobalWord::SaveFailedNoSpace : GlobalWord::SaveFailedNotWritable,
               GlobalWord::SaveFailedOkText);

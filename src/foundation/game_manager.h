@@ -46,6 +46,8 @@ class QXGameManager : public QXSingletonBehaviour<QXGameManager> {
   void OnPause(bool pauseStatus) override;
   /// Tells the player of the first save of the session that has failed; the later ones only retry.
   void OnSaveFailed(bool isDiskFull);
+  /// Once no popup is open and no stage's result is playing, which would cover the warning.
+  Task<> TellOfFailedSave(bool isDiskFull);
   Task<> OnResume();
 
   float _timeScale = 1;

@@ -31,12 +31,14 @@ TEST(FailedSave, IsToldOnceAndWhatWasWonMeanwhileIsStoredOnceItCanBe) {
   Game game({.board = "111|1|", .stage = 6});
   {
     const FullDisk full(0);
-    game.WinStage();
+    // The warning waits for the result, which would otherwise cover it, and opens on the next stage.
+    WinAndGoOn(game);
+    game.StepUntil([] { return QXPopupManager::I()->PopupCount() > 0; });
     EXPECT_EQ(QXPopupManager::I()->PopupCount(), 1);
     EXPECT_EQ(game.TextOf("Title"), "Not saved");
     EXPECT_EQ(game.TextOf("Message"), "There is no space left to save your progress.");
     game.Press("Yes");
-    game.FinishResult();
+    game.StepUntil([] { return QXPopupManager::I()->PopupCount() == 0; });
     WinAndGoOn(game);
     EXPECT_EQ(QXPopupManager::I()->PopupCount(), 0);
   }
