@@ -31,8 +31,7 @@ TEST(FailedSave, IsToldOnceAndWhatWasWonMeanwhileIsStoredOnceItCanBe) {
   Game game({.board = "111|1|", .stage = 6});
   {
     const FullDisk full(0);
-    // The warning waits for the result, which would otherwise cover it, and opens on the next
-    // stage.
+    // The warning waits for the result, which would cover it, and opens on the next stage.
     WinAndGoOn(game);
     game.StepUntil([] { return QXPopupManager::I()->PopupCount() > 0; });
     EXPECT_EQ(QXPopupManager::I()->PopupCount(), 1);
