@@ -14,7 +14,8 @@
 namespace pellow::Rozev::SortPuzzle {
 namespace {
 
-/// World units that a nut rises per unit of shine power, up to a power of kLiftingPower.
+/// How far a nut rises on its bolt per unit of shine power, in the units of its skin, up to a power
+/// of kLiftingPower.
 constexpr float kShineLiftPerPower = 0.5f;
 constexpr float kLiftingPower = 0.2f;
 
