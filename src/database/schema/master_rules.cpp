@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/core/format.h"
@@ -15,7 +16,7 @@ using engine::Format;
 using Rows = std::vector<DataRow>;
 
 constexpr int kSlots = 8;
-constexpr int kNutSkinType = 3;
+constexpr int kBoltSkinType = 1, kThemeSkinType = 2, kNutSkinType = 3;
 
 /// A column whose values name rows of `target`, by that table's column of the same name.
 struct Reference {
@@ -317,6 +318,15 @@ void CheckKeys(const Tables& tables) {
   CheckUnique(pieces, all(pieces), {"skin_id", "piece_id"});
 }
 
+/// A parameter's number as the game reads a whole one: truncated, and held within an int.
+int64_t Whole(const DataRow& parameter) {
+  using Limits = std::numeric_limits<int>;
+  const double number = Real(parameter, "number");
+  return std::isnan(number)
+             ? 0
+             : static_cast<int64_t>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
 /// The parameter rows by keyword; of two rows with one keyword the later counts, as in the game.
 std::map<std::string, const DataRow*, std::less<>> ParametersByKeyword(const Table& parameters) {
   std::map<std::string, const DataRow*, std::less<>> rows;
@@ -330,8 +340,7 @@ void CheckRandomDraws(const Tables& tables) {
   const auto byKeyword = ParametersByKeyword(parameters);
   const auto number = [&](std::string_view keyword) {
     const auto found = byKeyword.find(keyword);
-    return found == byKeyword.end() ? int64_t{0}
-                                    : static_cast<int64_t>(Real(*found->second, "number"));
+    return found == byKeyword.end() ? int64_t{0} : Whole(*found->second);
   };
   constexpr struct {
     std::string_view table, threshold, queue;
@@ -345,10 +354,9 @@ void CheckRandomDraws(const Tables& tables) {
         Table(tables, name).Rows(),
         [&](const DataRow& row) { return Int(row, "stage_id") > number(threshold); });
     if (above > number(queue) + 1) continue;
-    const std::string reason = Format(
-        "{0} rows of {1} have a stage_id above {2} {3}; {4} {5} needs "
-        "more than {6}",
-        above, name, threshold, number(threshold), queue, number(queue), number(queue) + 1);
+    const std::string reason =
+        Format("{0} rows of {1} have a stage_id above {2} {3}; {4} {5} needs more than {6}", above,
+               name, threshold, number(threshold), queue, number(queue), number(queue) + 1);
     const auto row = byKeyword.find(queue);
     if (row == byKeyword.end()) parameters.RefuseAll(reason);
     parameters.Refuse(*row->second, reason);
@@ -357,16 +365,17 @@ void CheckRandomDraws(const Tables& tables) {
 
 /// The skin that a player has of each kind before any other.
 void CheckDefaultSkins(const Tables& tables) {
-  constexpr std::pair<std::string_view, int64_t> kDefaults[] = {{"default_skin_id", kNutSkinType},
-                                                                {"default_container_skin_id", 1},
-                                                                {"default_theme_skin_id", 2}};
+  constexpr std::pair<std::string_view, int64_t> kDefaults[] = {
+      {"default_skin_id", kNutSkinType},
+      {"default_container_skin_id", kBoltSkinType},
+      {"default_theme_skin_id", kThemeSkinType}};
   const Table parameters(tables, "parameter");
   const auto byKeyword = ParametersByKeyword(parameters);
   const auto visible = VisibleSkins(Table(tables, "skin"));
   for (const auto& [keyword, type] : kDefaults) {
     const auto row = byKeyword.find(keyword);
     if (row == byKeyword.end()) parameters.RefuseAll(Format("the table needs a row {0}", keyword));
-    const auto id = static_cast<int64_t>(Real(*row->second, "number"));
+    const int64_t id = Whole(*row->second);
     const bool named = std::ranges::any_of(visible, [&](const DataRow* skin) {
       return Int(*skin, "skin_id") == id && Int(*skin, "skin_type") == type;
     });
