@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "foundation/const.h"
-#include "foundation/enum_ext.h"
 #include "services/parameter_service.h"
 #include "services/player_service.h"
 
@@ -27,8 +26,7 @@ void QXVibrateManager::Setup() {
   if (!CheckEnableVibrate()) return;
 
   for (const auto& [moment, key] : kParameters) {
-    _hapticTypeCache[moment] =
-        GlobalEnumUtility::ToEnum<VibrateType>(ParameterService::I()->GetInt(key));
+    _hapticTypeCache[moment] = ParameterService::I()->GetEnum<VibrateType>(key);
   }
   _enableVibRate = true;  // Last, so that a table that is not whole is never read.
 }

@@ -113,7 +113,10 @@ TEST(Haptics, FollowTheParametersOfTheLatestSetupAndThePlayersSwitch) {
 
   setUpWith(Const::VibrateTypeOnPickPiece, 0.9f);
   EXPECT_FALSE(pickShakes());
-  EXPECT_THROW(setUpWith(Const::VibrateTypeOnPickPiece, 4), std::invalid_argument);
+  setUpWith(Const::VibrateTypeOnPickPiece, 1);
+  EXPECT_TRUE(pickShakes());
+  // An older stored master may hold a kind that is none; it is the default, no shake.
+  setUpWith(Const::VibrateTypeOnPickPiece, 5);
   EXPECT_FALSE(pickShakes());
 
   setUpWith(Const::VibrateTypeOnPickPiece, 1);

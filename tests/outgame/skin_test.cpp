@@ -106,6 +106,8 @@ TEST(Skins, TheThemeTabShowsEveryThemeOnItsOnePage) {
                  copy.SkinId = 9000 + more;
                }
              }});
+  Go(game, {"Nuts"});
+  const Vec2 nutCell4 = game.CenterOf("Cell4");
   Go(game, {"Themes"});
   int shown = 0;
   for (int cell = 1; cell <= kThemes + 1; ++cell) {
@@ -113,6 +115,12 @@ TEST(Skins, TheThemeTabShowsEveryThemeOnItsOnePage) {
   }
   EXPECT_EQ(shown, kThemes);
   EXPECT_FALSE(game.IsVisible("NextPage"));
+
+  // The nut tab's pages may be the objects that held the themes; they keep the full size.
+  Go(game, {"Nuts"});
+  EXPECT_EQ(game.Find("Cell1").LocalScale().x, 1);
+  EXPECT_EQ(game.CenterOf("Cell4"), nutCell4);
+  EXPECT_FALSE(game.IsVisible("Cell7"));
 }
 
 TEST(Skins, ASelectionThatTheMasterDataHasLostFallsBackToTheDefault) {

@@ -38,6 +38,32 @@ std::vector<BadMaster> BadMasters() {
        false, "bad.tsv:2: tutorial_text_show_type_temporary 0 is not one of 1 to 2"},
       {"a camera of no kind", "parameter", "keyword\tnumber\ncamera_position_adjust_mode\t4", false,
        "bad.tsv:2: camera_position_adjust_mode 4 is not one of 1 to 3"},
+      // The game reads 4, as it narrows every REAL to a float.
+      {"a shake just under 4", "parameter",
+       "keyword\tnumber\nvibrate_type_on_pick_piece\t3.99999999", false,
+       "bad.tsv:2: vibrate_type_on_pick_piece 4 is not one of 0 to 3"},
+      {"a default bolt that is a nut", "parameter", "keyword\tnumber\ndefault_container_skin_id\t1",
+       false, "bad.tsv:2: skin_id 1 is no visible skin of type 1"},
+      {"no default theme", "parameter",
+       "keyword\tnumber\ndefault_skin_id\t1\ndefault_container_skin_id\t101", true,
+       "bad.tsv:1: the table needs a row default_theme_skin_id"},
+      {"a queue that holds every random stage", "parameter",
+       "keyword\tnumber\nrandom_stage_queue_count\t199", false,
+       "bad.tsv:2: 200 rows of stage have a stage_id above random_release_mix_stage_order 100; "
+       "random_stage_queue_count 199 needs more than 200"},
+      {"a queue that holds every random special stage", "parameter",
+       "keyword\tnumber\nrandom_stage_special_queue_count\t39", false,
+       "bad.tsv:2: 40 rows of stage_special_order have a stage_id above "
+       "random_release_mix_stage_special_order 20; random_stage_special_queue_count 39 needs more "
+       "than 40"},
+      {"two tutorials for one stage", "finger_tutorial",
+       "id\tstage_id\tsequence_id\n998\t250\t1\n999\t250\t1", false,
+       "bad.tsv:3: stage_id 250 is already in bad.tsv:2"},
+      {"two visible themes with one id", "skin",
+       "id\tskin_id\tskin_type\tis_visible\n998\t5000\t2\t1\n999\t5000\t2\t1", false,
+       "bad.tsv:3: skin_id 5000 is already in bad.tsv:2"},
+      {"a piece of a skin twice", "skin_piece", "id\tskin_id\tpiece_id\n99998\t1\t10\n99999\t1\t10",
+       false, "bad.tsv:3: skin_id 1 with piece_id 10 is already in bad.tsv:2"},
   };
 }
 

@@ -71,7 +71,10 @@ void CheckCountTypes(const MasterTables& tables) {
 
 DataValue ValueOf(const Column& column, const std::string& cell) {
   if (column.Attribute() == AttrType::Text) return cell;
-  if (column.Attribute() == AttrType::Real) return engine::ParseNumber<double>(cell).value();
+  // The game reads a REAL as a float, so the rules must see what it will see.
+  if (column.Attribute() == AttrType::Real) {
+    return static_cast<float>(engine::ParseNumber<double>(cell).value());
+  }
   return engine::ParseNumber<int64_t>(cell).value();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/core/format.h"
@@ -15,7 +16,7 @@ using engine::Format;
 using Rows = std::vector<DataRow>;
 
 constexpr int kSlots = 8;
-constexpr int kNutSkinType = 3;
+constexpr int kBoltSkinType = 1, kThemeSkinType = 2, kNutSkinType = 3;
 
 /// A column whose values name rows of `target`, by that table's column of the same name.
 struct Reference {
@@ -286,20 +287,110 @@ void CheckColours(const Tables& tables) {
   }
 }
 
-void CheckParameters(const Tables& tables) {
-  const std::set<std::string_view> skinKeywords{"default_skin_id", "default_container_skin_id",
-                                                "default_theme_skin_id"};
-  std::set<int64_t> visible;
-  for (const DataRow* skin : VisibleSkins(Table(tables, "skin"))) {
-    visible.insert(Int(*skin, "skin_id"));
+/// The keys by which the game caches these rows; a repeated one stops every start.
+void CheckUnique(const Table& table, std::span<const DataRow* const> rows,
+                 std::initializer_list<std::string_view> columns) {
+  std::set<std::vector<DataValue>> seen;
+  for (const DataRow* row : rows) {
+    std::vector<DataValue> key;
+    std::string named;
+    for (const std::string_view column : columns) {
+      key.push_back((*row)[column]);
+      named.append(named.empty() ? "" : " with ")
+          .append(column)
+          .append(" ")
+          .append(TextOf((*row)[column]));
+    }
+    if (!seen.insert(key).second) table.Refuse(*row, Format("{0} is repeated", named));
   }
+}
+
+void CheckKeys(const Tables& tables) {
+  const auto all = [](const Table& table) {
+    std::vector<const DataRow*> rows;
+    for (const DataRow& row : table.Rows()) rows.push_back(&row);
+    return rows;
+  };
+  const Table tutorials(tables, "finger_tutorial"), skins(tables, "skin"),
+      pieces(tables, "skin_piece");
+  CheckUnique(tutorials, all(tutorials), {"stage_id"});
+  CheckUnique(skins, VisibleSkins(skins), {"skin_id"});
+  CheckUnique(pieces, all(pieces), {"skin_id", "piece_id"});
+}
+
+/// A parameter's number as the game reads a whole one: truncated, and held within an int.
+int64_t Whole(const DataRow& parameter) {
+  using Limits = std::numeric_limits<int>;
+  const double number = Real(parameter, "number");
+  return std::isnan(number)
+             ? 0
+             : static_cast<int64_t>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+/// The parameter rows by keyword; of two rows with one keyword the later counts, as in the game.
+std::map<std::string, const DataRow*, std::less<>> ParametersByKeyword(const Table& parameters) {
+  std::map<std::string, const DataRow*, std::less<>> rows;
+  for (const DataRow& row : parameters.Rows()) rows[Text(row, "keyword")] = &row;
+  return rows;
+}
+
+/// A random draw needs a candidate: more stages above the threshold than the queue holds, and one.
+void CheckRandomDraws(const Tables& tables) {
+  const Table parameters(tables, "parameter");
+  const auto byKeyword = ParametersByKeyword(parameters);
+  const auto number = [&](std::string_view keyword) {
+    const auto found = byKeyword.find(keyword);
+    return found == byKeyword.end() ? int64_t{0} : Whole(*found->second);
+  };
+  constexpr struct {
+    std::string_view table, threshold, queue;
+  } kDraws[] = {
+      {"stage", "random_release_mix_stage_order", "random_stage_queue_count"},
+      {"stage_special_order", "random_release_mix_stage_special_order",
+       "random_stage_special_queue_count"},
+  };
+  for (const auto& [name, threshold, queue] : kDraws) {
+    const int64_t above = std::ranges::count_if(
+        Table(tables, name).Rows(),
+        [&](const DataRow& row) { return Int(row, "stage_id") > number(threshold); });
+    if (above > number(queue) + 1) continue;
+    const std::string reason =
+        Format("{0} rows of {1} have a stage_id above {2} {3}; {4} {5} needs more than {6}", above,
+               name, threshold, number(threshold), queue, number(queue), number(queue) + 1);
+    const auto row = byKeyword.find(queue);
+    if (row == byKeyword.end()) parameters.RefuseAll(reason);
+    parameters.Refuse(*row->second, reason);
+  }
+}
+
+/// The skin that a player has of each kind before any other.
+void CheckDefaultSkins(const Tables& tables) {
+  constexpr std::pair<std::string_view, int64_t> kDefaults[] = {
+      {"default_skin_id", kNutSkinType},
+      {"default_container_skin_id", kBoltSkinType},
+      {"default_theme_skin_id", kThemeSkinType}};
+  const Table parameters(tables, "parameter");
+  const auto byKeyword = ParametersByKeyword(parameters);
+  const auto visible = VisibleSkins(Table(tables, "skin"));
+  for (const auto& [keyword, type] : kDefaults) {
+    const auto row = byKeyword.find(keyword);
+    if (row == byKeyword.end()) parameters.RefuseAll(Format("the table needs a row {0}", keyword));
+    const int64_t id = Whole(*row->second);
+    const bool named = std::ranges::any_of(visible, [&](const DataRow* skin) {
+      return Int(*skin, "skin_id") == id && Int(*skin, "skin_type") == type;
+    });
+    if (!named) {
+      parameters.Refuse(*row->second,
+                        Format("skin_id {0} is no visible skin of type {1}", id, type));
+    }
+  }
+}
+
+void CheckParameters(const Tables& tables) {
   const Table parameters(tables, "parameter");
   for (const DataRow& parameter : parameters.Rows()) {
     const std::string& keyword = Text(parameter, "keyword");
     const double number = Real(parameter, "number");
-    if (skinKeywords.contains(keyword) && !visible.contains(static_cast<int64_t>(number))) {
-      parameters.Refuse(parameter, Format("skin_id {0} is no visible skin", number));
-    }
     const auto enumeration = std::ranges::find(kEnumerations, keyword, &Enumeration::keyword);
     if (enumeration == std::end(kEnumerations)) continue;
     if (number < enumeration->first || number >= enumeration->last + 1) {
@@ -345,6 +436,7 @@ DataRow Complete(const TableSchema& schema, DataRow row) {
 
 void CheckGameMaster(const Tables& tables) {
   CheckNeeded(tables);
+  CheckKeys(tables);
   CheckReferences(tables);
   CheckPieces(Table(tables, "stage_content"));
   CheckLayouts(Table(tables, "stage_position"));
@@ -354,6 +446,8 @@ void CheckGameMaster(const Tables& tables) {
   CheckSkins(Table(tables, "skin"));
   CheckColours(tables);
   CheckParameters(tables);
+  CheckDefaultSkins(tables);
+  CheckRandomDraws(tables);
 }
 
 std::optional<LayoutSize> LayoutNamed(std::string_view positionName) {

@@ -3,8 +3,8 @@
 namespace pellow {
 
 void SkinList::UpdateContent(const SkinListData& listData) {
-  if (listData.Skins.size() > _skinCells.size() && _fitCells)
-    _fitCells(*this, listData.Skins.size());
+  // The view hands one page object to every tab in turn, so each content lays its cells out anew.
+  if (_fitCells) _fitCells(*this, listData.Skins.size());
   for (size_t i = 0; i < _skinCells.size(); ++i) {
     const bool hasSkin = i < listData.Skins.size();
     _skinCells[i]->GetObject().SetActive(hasSkin);

@@ -20,8 +20,8 @@ class SkinList : public Page<SkinListData> {
   // Wired by the template.
   std::vector<Ref<SkinCell>> _skinCells;
   Ref<Animator> animator;
-  /// Gives the page at least `count` cells, laid out so that all of them fit on it. The theme tab
-  /// puts every theme of the master data on its one page.
+  /// Gives the page at least `count` cells and lays them out for `count`, so that all of them fit
+  /// on it. The theme tab puts every theme of the master data on its one page.
   std::function<void(SkinList& page, size_t count)> _fitCells;
 
  private:

@@ -51,12 +51,13 @@ SkinCell& AddCell(Object& page, int index) {
   return cell;
 }
 
-/// Beyond two rows of three, every cell shrinks so that the rows still fill the page's height.
+/// Two rows of three at full size; beyond them, every cell shrinks so that the rows still fill the
+/// page's height.
 void FitCells(Object& root, SkinList& page, size_t count) {
   while (page._skinCells.size() < count) {
     page._skinCells.push_back(AddCell(root, static_cast<int>(page._skinCells.size())));
   }
-  const int rows = static_cast<int>(count + 2) / 3;
+  const int rows = std::max(2, static_cast<int>(count + 2) / 3);
   const float scale = std::min(1.f, 2.f / static_cast<float>(rows));
   for (size_t index = 0; index < page._skinCells.size(); ++index) {
     const Vec2 at = kCellPitch * scale *
