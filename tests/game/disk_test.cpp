@@ -9,6 +9,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "foundation/popup_manager.h"
 #include "game/stored_game.h"
 #include "game/twin.h"
 #include "publisher/publisher.h"
@@ -39,6 +40,9 @@ class RefusedWrites : public testing::Test {
       const FullDisk full(0);
       twin.WinStage();
     }
+    // The warning waits until the result has played, which would cover it.
+    twin.FinishResult();
+    twin.StepUntil([] { return QXPopupManager::I()->PopupCount() > 0; });
     ok = FaceOf(twin, "Yes");
   }
 

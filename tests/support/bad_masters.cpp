@@ -47,15 +47,6 @@ std::vector<BadMaster> BadMasters() {
       {"no default theme", "parameter",
        "keyword\tnumber\ndefault_skin_id\t1\ndefault_container_skin_id\t101", true,
        "bad.tsv:1: the table needs a row default_theme_skin_id"},
-      {"a queue that holds every random stage", "parameter",
-       "keyword\tnumber\nrandom_stage_queue_count\t199", false,
-       "bad.tsv:2: 200 rows of stage have a stage_id above random_release_mix_stage_order 100; "
-       "random_stage_queue_count 199 needs more than 200"},
-      {"a queue that holds every random special stage", "parameter",
-       "keyword\tnumber\nrandom_stage_special_queue_count\t39", false,
-       "bad.tsv:2: 40 rows of stage_special_order have a stage_id above "
-       "random_release_mix_stage_special_order 20; random_stage_special_queue_count 39 needs more "
-       "than 40"},
       {"two tutorials for one stage", "finger_tutorial",
        "id\tstage_id\tsequence_id\n998\t250\t1\n999\t250\t1", false,
        "bad.tsv:3: stage_id 250 is already in bad.tsv:2"},

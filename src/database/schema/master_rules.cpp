@@ -334,35 +334,6 @@ std::map<std::string, const DataRow*, std::less<>> ParametersByKeyword(const Tab
   return rows;
 }
 
-/// A random draw needs a candidate: more stages above the threshold than the queue holds, and one.
-void CheckRandomDraws(const Tables& tables) {
-  const Table parameters(tables, "parameter");
-  const auto byKeyword = ParametersByKeyword(parameters);
-  const auto number = [&](std::string_view keyword) {
-    const auto found = byKeyword.find(keyword);
-    return found == byKeyword.end() ? int64_t{0} : Whole(*found->second);
-  };
-  constexpr struct {
-    std::string_view table, threshold, queue;
-  } kDraws[] = {
-      {"stage", "random_release_mix_stage_order", "random_stage_queue_count"},
-      {"stage_special_order", "random_release_mix_stage_special_order",
-       "random_stage_special_queue_count"},
-  };
-  for (const auto& [name, threshold, queue] : kDraws) {
-    const int64_t above = std::ranges::count_if(
-        Table(tables, name).Rows(),
-        [&](const DataRow& row) { return Int(row, "stage_id") > number(threshold); });
-    if (above > number(queue) + 1) continue;
-    const std::string reason =
-        Format("{0} rows of {1} have a stage_id above {2} {3}; {4} {5} needs more than {6}", above,
-               name, threshold, number(threshold), queue, number(queue), number(queue) + 1);
-    const auto row = byKeyword.find(queue);
-    if (row == byKeyword.end()) parameters.RefuseAll(reason);
-    parameters.Refuse(*row->second, reason);
-  }
-}
-
 /// The skin that a player has of each kind before any other.
 void CheckDefaultSkins(const Tables& tables) {
   constexpr std::pair<std::string_view, int64_t> kDefaults[] = {
@@ -447,7 +418,6 @@ void CheckGameMaster(const Tables& tables) {
   CheckColours(tables);
   CheckParameters(tables);
   CheckDefaultSkins(tables);
-  CheckRandomDraws(tables);
 }
 
 std::optional<LayoutSize> LayoutNamed(std::string_view positionName) {
