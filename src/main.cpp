@@ -124,7 +124,11 @@ std::filesystem::path PackageDir() {
   };
   const std::filesystem::path listing = package / "files.txt";
   require(listing);
-  for (const std::string& file : Split(ReadFile(listing).value_or(""), '\n')) {
+  // A list that cannot be read would pass for an empty one.
+  const std::optional<std::string> files = ReadFile(listing);
+  if (!files)
+    throw StartError(fmt::format("the game's package cannot be read: {}", listing.string()));
+  for (const std::string& file : Split(*files, '\n')) {
     if (!file.empty()) require(package / file);
   }
   return package;

@@ -108,7 +108,7 @@ void QXGameManager::OnPause(bool pauseStatus) {
 }
 
 void QXGameManager::OnSaveFailed(bool isDiskFull) {
-  if (std::exchange(_hasToldOfFailedSave, true)) return;
+  if (_hasToldOfFailedSave || std::exchange(_isTellingOfFailedSave, true)) return;
   StartRoutine(this, TellOfFailedSave(isDiskFull));
 }
 
@@ -117,8 +117,11 @@ Task<> QXGameManager::TellOfFailedSave(bool isDiskFull) {
     const QXPopupManager* popups = QXPopupManager::I();
     return popups && popups->PopupCount() == 0 && InGameModel::ResultType == ResultType::None;
   });
+  _isTellingOfFailedSave = false;
+  // Told only once it is shown: a warning that could not open is tried again at the next failure.
   const auto popup = QXPopupManager::I()->Create<CommonPopup>(Popup::Common);
   if (!popup) co_return;
+  _hasToldOfFailedSave = true;
   popup->Init(GlobalWord::SaveFailedTitle,
               isDiskFull ? GlobalWord::SaveFailedNoSpace : GlobalWord::SaveFailedNotWritable,
               GlobalWord::SaveFailedOkText);

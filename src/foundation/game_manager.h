@@ -44,7 +44,7 @@ class QXGameManager : public QXSingletonBehaviour<QXGameManager> {
  private:
   void OnCreate() override;
   void OnPause(bool pauseStatus) override;
-  /// Tells the player of the first save of the session that has failed; the later ones only retry.
+  /// Tells the player once a session that a save has failed; the later failures only retry.
   void OnSaveFailed(bool isDiskFull);
   /// Once no popup is open and no stage's result is playing, which would cover the warning.
   Task<> TellOfFailedSave(bool isDiskFull);
@@ -53,6 +53,7 @@ class QXGameManager : public QXSingletonBehaviour<QXGameManager> {
   float _timeScale = 1;
   bool isSetting = false;
   bool _hasToldOfFailedSave = false;
+  bool _isTellingOfFailedSave = false;  ///< A warning waits for the screen to be free.
 };
 
 namespace GM {

@@ -42,8 +42,8 @@ class InGamePresenter : public Component {
   void OnClear();
 
   // From the solved board to the next stage; see in_game_presenter_clear.cpp.
-  /// Shows what OnClear() has stored, `gifts` among it.
-  Task<> ClearAsync(std::vector<ClearPopupDto> gifts);
+  /// Shows what OnClear() has stored, the gifts in _clearGifts among it.
+  Task<> ClearAsync();
   Task<> PlayClearEffect();
   void UpdateMissionKey(int stageOrder);
   StageResult DescribeResult(std::vector<ClearPopupDto> gifts) const;
@@ -53,6 +53,8 @@ class InGamePresenter : public Component {
   std::unique_ptr<InGameModel> _model;
   Ref<StagePositionView> _stagePositionView;
   std::shared_ptr<const PuzzleDTO> _puzzleDTO;
+  /// The gifts that the win has advanced, stored by OnClear() and shown by ClearAsync().
+  std::vector<ClearPopupDto> _clearGifts;
 };
 
 }  // namespace pellow

@@ -35,22 +35,21 @@ void InGamePresenter::OnClear() {
   if (InGameModel::ResultType == ResultType::Clear) return;
   // All that the win earns is stored in one go, before anything is shown: a player who quits
   // during the result finds it all, and never a part of it.
-  std::vector<ClearPopupDto> gifts;
   SQLiteHelper::I()->SaveTogether([&] {
     _model->OnGameClear();
     Guarded([&] { UpdateMissionKey(_model->NormalStageNum()); });
-    Guarded([&] { gifts = Gifts::Advance(); });
+    Guarded([&] { _clearGifts = Gifts::Advance(); });
   });
   const SortPuzzleModel& board = *_sortPuzzlePresenter->Model();
   if (board.IsAddContainerGuideStage) _sortPuzzlePresenter->DeactivateAddContainerGuide();
   if (board.IsShowGuideInStack) _sortPuzzlePresenter->DeactivateGuideInStack();
-  StartRoutine(this, ClearAsync(std::move(gifts)));
+  StartRoutine(this, ClearAsync());
 }
 
 // The clear has been stored by now (OnClear); this only shows it. The steps before the popup are
 // routines of their own, so that an error in one of them cannot strand the player on the solved
 // board.
-Task<> InGamePresenter::ClearAsync(std::vector<ClearPopupDto> gifts) {
+Task<> InGamePresenter::ClearAsync() {
   using enum InterStitialTimingOnClear;
   co_await StartRoutine(this, PlayClearEffect());
   co_await StartRoutine(this, ReviewService::I()->ShowReviewPopup());
@@ -60,7 +59,7 @@ Task<> InGamePresenter::ClearAsync(std::vector<ClearPopupDto> gifts) {
   if (adMoment == OnDisplayClearPopup) Timer(1).Subscribe(this, [this] { ShowInterAd(); });
 
   bool isWatchedRewardedAd = false;
-  StageResult result = DescribeResult(std::move(gifts));
+  StageResult result = DescribeResult(std::move(_clearGifts));
   result.onClickSkip = BindTo(this, [&](bool isSkip) { isWatchedRewardedAd = !isSkip; });
   co_await _view->ShowClearPanel(result);
   if (adMoment == OnCloseClearPopup && !isWatchedRewardedAd) ShowInterAd();

@@ -1,6 +1,7 @@
 #include "integration/review_service.h"
 
 #include "database/db_model.h"
+#include "foundation/number_util.h"
 #include "platform/clients.h"
 #include "services/parameter_service.h"
 #include "services/rows.h"
@@ -26,7 +27,8 @@ void ReviewService::SetEnabledReview(bool enable) {
 }
 
 void ReviewService::IncreaseClearCountForReview() {
-  ++OnlyRow(Profile()).ClearCountForReview;
+  int& count = OnlyRow(Profile()).ClearCountForReview;
+  count = NumberUtil::AddCapped(count, 1);
   Profile().SaveAll();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "foundation/const.h"
 #include "foundation/enum_ext.h"
+#include "foundation/number_util.h"
 #include "foundation/time_util.h"
 #include "integration/analytics_service.h"
 #include "services/mission_key_service.h"
@@ -91,7 +92,7 @@ int DailyMissionService::GetGroupId() {
   PlayerDailyMissionInfoDTO& info = Info();
   if (QXTimeUtil::IsOverDateLine(info.LastUpdateTime)) {
     info.LastUpdateTime = QXTimeUtil::GetNow();
-    ++info.GroupIndex;
+    info.GroupIndex = NumberUtil::AddCapped(info.GroupIndex, 1);
     info.IsReceiveTodayReward = false;
     InfoTable().SaveAll();
   }

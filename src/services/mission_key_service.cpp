@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "database/db_model.h"
+#include "foundation/number_util.h"
 #include "foundation/time_util.h"
 #include "services/daily_mission_service.h"
 
@@ -47,10 +48,10 @@ RowPtr<PlayerMissionKeyDTO> MissionKeyService::UpdateKey(std::string_view key, b
     row->ContinueCount = 0;
     return row;
   }
-  row->DailyCount = CountOfToday(*row) + val;
+  row->DailyCount = NumberUtil::AddCapped(CountOfToday(*row), val);
   row->DailyCountUpdateTime = QXTimeUtil::GetNow();
-  row->TotalCount += val;
-  row->ContinueCount = isContinue ? row->ContinueCount + val : val;
+  row->TotalCount = NumberUtil::AddCapped(row->TotalCount, val);
+  row->ContinueCount = isContinue ? NumberUtil::AddCapped(row->ContinueCount, val) : val;
   row->MaxCount = std::max(row->MaxCount, val);
   return row;
 }

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 
+#include "database/schema/data_table.h"
 #include "database_fixture.h"
 #include "engine/core/errors.h"
 
@@ -96,6 +97,18 @@ TEST_F(PlayerTables, NumbersChangedInTheFileAreReadAsTheNearestThatTheirFieldsHo
   ASSERT_TRUE(info.SaveAll());
   EXPECT_EQ(Shell("SELECT current_stage_num, coin, key FROM player_info;"),
             "2147483647|2147483647|-2147483648\n");
+}
+
+// A whole number where a fraction belongs: no SQLite column of ours gives one, but a file changed
+// by hand can.
+TEST(PlayerRows, AWholeNumberInAFractionalFieldReadsAsTheNearestFraction) {
+  for (const int64_t whole : {int64_t{3}, int64_t{-40}, INT64_MAX, INT64_MIN}) {
+    Shared::Database::DataRow row;
+    row["se_volume"] = whole;
+    PlayerInfoDTO record;
+    Shared::Database::ReadRecord(PlayerInfoDTO::Schema(), row, record);
+    EXPECT_EQ(record.SeVolume, static_cast<float>(whole)) << whole;
+  }
 }
 
 TEST_F(PlayerTables, SavingRowsLeavesTheOthersAsStored) {

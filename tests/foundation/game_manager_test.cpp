@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "database/sqlite_helper.h"
+#include "engine/io/resources.h"
 #include "foundation/popup_manager.h"
+#include "foundation/resource.h"
 #include "support/full_disk.h"
 #include "support/game.h"
+#include "templates/templates.h"
 
 namespace pellow::test {
 namespace {
@@ -49,6 +52,23 @@ TEST(FailedSave, IsToldOnceAndWhatWasWonMeanwhileIsStoredOnceItCanBe) {
   EXPECT_EQ(Stored("player_info", "current_stage_num"), 9);
   EXPECT_EQ(Stored("player_consecutive_clear_count", "count"), 3);
   EXPECT_TRUE(IsStoredAsUnlocked(2));
+}
+
+TEST(FailedSave, WhoseWarningCannotOpenIsToldAtTheNextFailure) {
+  Game game({.board = "111|1|", .stage = 6});
+  const FullDisk full(0);
+  // The warning's template is taken away, so that it cannot open.
+  const std::string warning =
+      JoinPath(ResourcesData::BuildInPath, QXPopupManager::PathOf(Popup::Common));
+  engine::Resources::Register<int>(warning, [] { return new int; });
+  WinAndGoOn(game);
+  game.StepSeconds(1);
+  EXPECT_EQ(QXPopupManager::I()->PopupCount(), 0);
+
+  templates::RegisterAll({});
+  WinAndGoOn(game);
+  game.StepUntil([] { return QXPopupManager::I()->PopupCount() > 0; });
+  EXPECT_EQ(game.TextOf("Message"), "There is no space left to save your progress.");
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ TEST_F(Killed, RightAfterAWinItsMissionCountsStayAndCountOnce) {
     }
     stage = stored;
   }
+  EXPECT_GT(stage, kKills / 2) << "too few wins were stored";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The executable as it ships, in a real window, under real clicks.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -142,6 +143,21 @@ TEST_F(InstalledGame, SaysInOneLineWhatPreventsAStartAndLeavesTheStoredFiles) {
     ExpectRefusal("package is missing: " + (package / file).string());
     fs::rename(prefix.Path() / "aside", package / file);
   }
+
+  // Its owner may read any file; where the tests run as root, someone else has to read the list.
+  const fs::path listing = package / "files.txt";
+  fs::permissions(listing, fs::perms::none);
+  if (geteuid() == 0) {
+    const fs::path wrapper = prefix.Path() / "as-nobody";
+    std::ofstream(wrapper) << "#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup "
+                              "--clear-groups -- "
+                           << computer.executable << " \"$@\"\n";
+    fs::permissions(wrapper, fs::perms::owner_all);
+    fs::permissions(prefix.Path(), fs::perms::others_exec, fs::perm_options::add);
+    computer.executable = wrapper;
+  }
+  ExpectRefusal("package cannot be read: " + listing.string());
+
   fs::remove_all(package);
   ExpectRefusal("package is missing");
 }

@@ -5,8 +5,11 @@
 #include "engine/core/scenes.h"
 #include "engine/flow/broker.h"
 #include "foundation/popup_manager.h"
+#include "foundation/time_util.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "services/consecutive_clear_service.h"
+#include "services/daily_mission_service.h"
+#include "services/mission_key_service.h"
 #include "services/player_service.h"
 #include "services/rows.h"
 #include "services/stage_service.h"
@@ -49,12 +52,27 @@ TEST(Stage, NumbersBelowOneInTheFileAreTheFirstStage) {
 
 TEST(Stage, PastTheLastGoesOnAtTheHighestNumberWithoutWrappingRound) {
   Game game({.scene = "InGame", .edit = [](DBModel& db) {
-               OnlyRow(db.Player.PlayerInfo).CurrentStageNum = INT_MAX;
+               PlayerInfoDTO& info = OnlyRow(db.Player.PlayerInfo);
+               info.CurrentStageNum = INT_MAX;
+               info.ClearCountForReview = INT_MAX;
                OnlyRow(db.Player.PlayerConsecutiveClearCount).Count = INT_MAX;
+               PlayerDailyMissionInfoDTO& day = OnlyRow(db.Player.PlayerDailyMissionInfo);
+               day.GroupIndex = INT_MAX;
+               day.LastUpdateTime = 0;
+               PlayerMissionKeyDTO& key = AppendRow(db.Player.PlayerMissionKey);
+               key.MissionKey = MissionKey::Clear_Stage;
+               key.DailyCountUpdateTime = QXTimeUtil::GetNow();
+               key.DailyCount = INT_MAX;
+               key.TotalCount = INT_MAX;
              }});
   game.WinStage();
   EXPECT_EQ(PlayerService::I()->CurrentStageNum(), INT_MAX);
   EXPECT_EQ(ConsecutiveClearService::I()->ConsecutiveClearCount(), INT_MAX);
+  EXPECT_EQ(OnlyRow(DBModel::I()->Player.PlayerInfo).ClearCountForReview, INT_MAX);
+  EXPECT_EQ(DailyMissionService::I()->GetDay(), INT_MAX);
+  using enum MissionCountType;
+  EXPECT_EQ(MissionKeyService::I()->GetCount(MissionKey::Clear_Stage, Daily), INT_MAX);
+  EXPECT_EQ(MissionKeyService::I()->GetCount(MissionKey::Clear_Stage, Total), INT_MAX);
 }
 
 TEST(SpecialStage, MovesItsOrderOnAtTheStartAndLeavesTheNormalOneAlone) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -21,6 +22,12 @@ Number Nearest(Stored stored) {
     using Limits = std::numeric_limits<Number>;
     if constexpr (std::is_floating_point_v<Stored>) {
       if (std::isnan(stored)) return 0;
+    }
+    if constexpr (std::is_floating_point_v<Number>) {
+      // Clamped as a double, which holds any stored number: the float's limits as a whole number
+      // would be out of its range.
+      return static_cast<Number>(
+          std::clamp(static_cast<double>(stored), double{Limits::lowest()}, double{Limits::max()}));
     }
     if (stored <= static_cast<Stored>(Limits::lowest())) return Limits::lowest();
     if (stored >= static_cast<Stored>(Limits::max())) return Limits::max();
