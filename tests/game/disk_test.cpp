@@ -129,12 +129,7 @@ TEST_F(RefusedWrites, OnAFullDiskAreToldAndMadeGoodOnceThereIsSpace) {
 TEST_F(RefusedWrites, ToAReadOnlyDatabaseAreToldAndMadeGoodOnceItCanBeWritten) {
   // The owner of the file is the only one whom its mode can stop.
   if (geteuid() == 0) {
-    const fs::path wrapper = host.Path() / "as-nobody";
-    std::ofstream(wrapper) << "#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup "
-                              "--clear-groups -- "
-                           << computer.executable << " \"$@\"\n";
-    fs::permissions(wrapper, fs::perms::owner_all);
-    computer.executable = wrapper;
+    computer.RunAsNobody(host.Path());
     // Its home, and the folders in it down to the data folder.
     for (fs::path folder = computer.DataDir(); folder.has_relative_path();
          folder = folder.parent_path()) {

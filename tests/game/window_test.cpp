@@ -148,13 +148,8 @@ TEST_F(InstalledGame, SaysInOneLineWhatPreventsAStartAndLeavesTheStoredFiles) {
   const fs::path listing = package / "files.txt";
   fs::permissions(listing, fs::perms::none);
   if (geteuid() == 0) {
-    const fs::path wrapper = prefix.Path() / "as-nobody";
-    std::ofstream(wrapper) << "#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup "
-                              "--clear-groups -- "
-                           << computer.executable << " \"$@\"\n";
-    fs::permissions(wrapper, fs::perms::owner_all);
+    computer.RunAsNobody(prefix.Path());
     fs::permissions(prefix.Path(), fs::perms::others_exec, fs::perm_options::add);
-    computer.executable = wrapper;
   }
   ExpectRefusal("package cannot be read: " + listing.string());
 

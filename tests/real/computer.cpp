@@ -1,6 +1,7 @@
 #include "real/computer.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/format.h"
@@ -14,6 +15,15 @@ Computer::Computer(std::filesystem::path game, glm::ivec2 screen)
   if (!std::filesystem::exists(executable)) {
     throw std::runtime_error(executable.string() + " has not been built; `make release` does that");
   }
+}
+
+void Computer::RunAsNobody(const std::filesystem::path& folder) {
+  const std::filesystem::path wrapper = folder / "as-nobody";
+  std::ofstream(wrapper)
+      << "#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup --clear-groups -- " << executable
+      << " \"$@\"\n";
+  std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+  executable = wrapper;
 }
 
 std::unique_ptr<Process> Computer::Start(const Words& settings, Words environment) const {

@@ -18,6 +18,8 @@ class Computer {
 
   /// The window fills the screen. Entries of `environment` win over the computer's own.
   std::unique_ptr<Process> Start(const Words& settings = {}, Words environment = {}) const;
+  /// From now on the game runs as the user nobody, through a script that is written into `folder`.
+  void RunAsNobody(const std::filesystem::path& folder);
   /// Closes whatever window the game shows or is about to show, and gives its exit status.
   int Close(Process& game) const;
   /// WaitFor(), but throws at once when the game ends.
