@@ -53,9 +53,7 @@ class HeaderCover : public Component {
   }
 };
 
-/// No bolt reaches above the header's title, so the band hides nothing that is played with.
-constexpr float kHeaderBottom = kHeaderLine + 50;
-
+/// No bolt reaches into the header, so the band hides nothing that is played with.
 void AddHeaderCover(Object& hud, Image& backdrop) {
   Object& band = Node(hud, "HeaderCover", TopBand(-kHeaderBottom / 2, kHeaderBottom));
   band.Add<RectMask>();

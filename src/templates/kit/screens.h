@@ -27,6 +27,8 @@ enum class Order {
 
 /// How far below the top every screen has the middle of its title and of its corner buttons.
 inline constexpr float kHeaderLine = 68;
+/// How far below the top the header's title and corner buttons reach; no bolt stands higher.
+inline constexpr float kHeaderBottom = kHeaderLine + 50;
 inline const Place kLeftCorner = TopLeft({72, -kHeaderLine});
 inline const Place kRightCorner = TopRight({-72, -kHeaderLine});
 

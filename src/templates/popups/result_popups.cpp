@@ -30,7 +30,6 @@ const Place kDecline = Center({0, -376});
 /// header it rises to stand on the header line and cover it whole; lower down it stays where the
 /// popup's layout puts it.
 class ClearOfHeader : public Component {
-  static constexpr float kHeaderReach = 56;  ///< Of the header's title and buttons, about its line.
   static constexpr float kTiltDegrees = 2;
 
   void OnLateFrame() override {
@@ -44,7 +43,7 @@ class ClearOfHeader : public Component {
     const float top = canvas.y / 2 - (_wanted + size.y / 2) - tilt;
     // Covering, it hangs from the top of the screen with its higher end just inside.
     const float covering = canvas.y / 2 - size.y / 2 - tilt - 2;
-    _placed = top >= kHeaderLine + kHeaderReach ? _wanted : covering;
+    _placed = top >= kHeaderBottom ? _wanted : covering;
     if (_placed != position.y) rect.SetAnchoredPosition({position.x, _placed});
   }
 
