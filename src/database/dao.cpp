@@ -1,7 +1,7 @@
 #include "database/dao.h"
 
-#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "database/base_model.h"
 #include "database/query_builder.h"
@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kOk = SQLiteHelper::Define::Ok;
 
-/// The player tables whose cache is ahead of the file, and those of them that the running save is
-/// writing again.
+/// The player tables whose cache is ahead of the file, and those that the running save has written
+/// whole, which are ahead again if it is not committed.
 struct Unsaved {
-  std::set<const TableDAO*> tables, inFlight;
+  std::set<const TableDAO*> owed, pending;
 };
 Unsaved& UnsavedTables() {
   static Unsaved unsaved;
@@ -50,23 +50,28 @@ bool TableDAO::SaveAll() { return Write(CachedRecords()); }
 
 bool TableDAO::Write(const Records& records) const {
   SQLiteHelper& sql = *SQLiteHelper::I();
+  if (!KeepsProgress()) return sql.Transaction([&] { return Store(records); });
+
   Unsaved& unsaved = UnsavedTables();
-  sql.AfterSave([this, &unsaved](bool kept) {
-    if (kept) {
-      unsaved.inFlight.clear();
-      return;
-    }
-    unsaved.tables.merge(unsaved.inFlight);
-    if (KeepsProgress()) unsaved.tables.insert(this);
+  sql.AfterSave([&unsaved](bool committed) {
+    if (!committed) unsaved.owed.merge(unsaved.pending);
+    unsaved.pending.clear();
   });
-  return sql.Transaction([&] {
-    const std::set<const TableDAO*> behind = std::exchange(unsaved.tables, {});
-    unsaved.inFlight.insert(behind.begin(), behind.end());
-    const auto storeAll = [](const TableDAO* table) {
-      return table->Store(table->CachedRecords());
-    };
-    return std::ranges::all_of(behind, storeAll) && Store(records);
+  bool isStored = false;
+  const bool kept = sql.SaveTogether([&] {
+    std::set<const TableDAO*> behind = std::exchange(unsaved.owed, {});
+    const bool isBehind = behind.erase(this) > 0;
+    for (const TableDAO* table : behind) table->StoreApart(table->CachedRecords());
+    isStored = StoreApart(isBehind ? CachedRecords() : records);
   });
+  return kept && isStored;
+}
+
+bool TableDAO::StoreApart(const Records& records) const {
+  const bool isStored = SQLiteHelper::I()->Apart([&] { return Store(records); });
+  Unsaved& unsaved = UnsavedTables();
+  (isStored ? unsaved.pending : unsaved.owed).insert(this);
+  return isStored;
 }
 
 bool TableDAO::Store(const Records& records) const {

@@ -9,8 +9,9 @@
 //   boosters.Save(booster);
 //
 // A write of a player table that fails leaves the cache ahead of the file. The next write of any
-// table then first writes that whole table again, so that nothing the player has earned is lost
-// once the file takes writes again.
+// player table then first writes that whole table again, so that nothing the player has earned is
+// lost once the file takes writes again. Each table is written apart from the others within the
+// one transaction: a table that cannot be written at all stays owed, and holds up no other.
 #pragma once
 
 #include <functional>
@@ -67,6 +68,9 @@ class TableDAO {
   void CacheTableOf(const nlohmann::json& master);
 
  private:
+  /// Stores `records` apart from the other tables of the save, and keeps account of whether this
+  /// table is owed.
+  bool StoreApart(const Records& records) const;
   bool Store(const Records& records) const;
   void SetAllColumn();
   void SetColumn(std::string_view name, std::string_view attr, std::string_view defaultVal);

@@ -242,6 +242,32 @@ bool SQLiteHelper::Transaction(const std::function<bool()>& operations) {
   });
 }
 
+bool SQLiteHelper::Apart(const std::function<bool()>& operations) {
+  bool worked = false;
+  SaveTogether([&] {
+    Connection connection(*this);
+    if (!*_allSaved || !connection.Exec("SAVEPOINT apart;")) {
+      _allSaved = false;
+      return;
+    }
+    worked = operations() && *_allSaved;
+    if (worked) {
+      _allSaved = worked = connection.Exec("RELEASE apart;");
+      return;
+    }
+    // Some failures (a full disk, say) make the library undo the whole transaction itself, and
+    // then nothing is left to go on with. The reason to tell is that of the failure.
+    const std::string error = _lastError;
+    const SaveFailure failure = _lastFailure;
+    _allSaved = !sqlite3_get_autocommit(connection.Handle()) &&
+                connection.Exec("ROLLBACK TO apart;") && connection.Exec("RELEASE apart;");
+    _partLost = true;
+    _lastError = error;
+    _lastFailure = failure;
+  });
+  return worked;
+}
+
 bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
   if (_allSaved.has_value()) {
     saves();
@@ -250,6 +276,7 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
 
   Connection connection(*this);
   _allSaved = connection.TransactionStart();
+  _partLost = false;
   try {
     saves();
   } catch (...) {
@@ -258,14 +285,14 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
     for (const auto& then : std::exchange(_afterSave, {})) then(false);
     throw;
   }
-  const bool kept = *std::exchange(_allSaved, std::nullopt) && connection.TransactionCommit();
-  if (!kept) connection.TransactionRollBack();
-  for (const auto& then : std::exchange(_afterSave, {})) then(kept);
-  if (!kept) _saveFailed.Publish(_lastFailure);
-  return kept;
+  const bool committed = *std::exchange(_allSaved, std::nullopt) && connection.TransactionCommit();
+  if (!committed) connection.TransactionRollBack();
+  for (const auto& then : std::exchange(_afterSave, {})) then(committed);
+  if (!committed || _partLost) _saveFailed.Publish(_lastFailure);
+  return committed;
 }
 
-void SQLiteHelper::AfterSave(std::function<void(bool kept)> then) {
+void SQLiteHelper::AfterSave(std::function<void(bool committed)> then) {
   _afterSave.push_back(std::move(then));
 }
 

@@ -77,20 +77,25 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   bool IsSound();
 
   /// Runs `saves`, come what may, on one connection, and gives all that it writes one commit. If a
-  /// write fails or `saves` throws, none is kept. Returns whether they were. A call inside another
-  /// is part of that one.
+  /// write fails or `saves` throws, none is kept; a part that fails Apart() drops out alone.
+  /// Returns whether it was committed. A call inside another is part of that one.
   bool SaveTogether(const std::function<void()>& saves);
 
   /// The same for `operations` that say whether they worked. They are skipped when what they would
   /// write cannot be kept any more.
   bool Transaction(const std::function<bool()>& operations);
 
-  /// Tells of every save that the file did not take, once that save is over.
+  /// The same, but when `operations` fail, only what they wrote is undone, and the rest of the
+  /// running save goes on to its commit: one table that cannot be written holds up no other. The
+  /// failure is told all the same. Returns whether they worked.
+  bool Apart(const std::function<bool()>& operations);
+
+  /// Tells of every save that the file did not take whole, once that save is over.
   Stream<SaveFailure> OnSaveFailed() const { return _saveFailed; }
 
-  /// Calls `then` once the running save, or else the next one to begin, is over, with whether the
-  /// file took it.
-  void AfterSave(std::function<void(bool kept)> then);
+  /// Calls `then` once the running save, or else the next one to begin, is over, with whether it
+  /// was committed.
+  void AfterSave(std::function<void(bool committed)> then);
 
   /// Throws the StartError that says what `problem` the file has, and the reason that was given.
   [[noreturn]] void RefuseStart(const std::string& problem) const;
@@ -115,7 +120,8 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   SaveFailure _lastFailure = SaveFailure::NotWritable;
   Subject<SaveFailure> _saveFailed;
   std::vector<std::function<void(bool)>> _afterSave;
-  std::optional<bool> _allSaved;  ///< Within SaveTogether(): whether no write has failed yet.
+  std::optional<bool> _allSaved;  ///< Within SaveTogether(): whether it can still be committed.
+  bool _partLost = false;         ///< Within SaveTogether(): whether a part of it failed Apart().
 };
 
 }  // namespace pellow::Shared::Database

@@ -33,6 +33,13 @@ class PlayerTables : public DatabaseFixture {
     std::ofstream(file) << bytes;
   }
 
+  std::shared_ptr<PlayerBoosterDTO> AddBooster() {
+    auto booster = std::make_shared<PlayerBoosterDTO>();
+    booster->Id = db.Player.PlayerBooster.CreateIndex();
+    db.Player.PlayerBooster.Add(booster);
+    return booster;
+  }
+
   PlayerInfoDAO& info = db.Player.PlayerInfo;
   PlayerAnalyticsSentEventDAO& events = db.Player.PlayerAnalyticsSentEvent;
 };
@@ -243,6 +250,39 @@ TEST_F(PlayerTables, AFailedSaveIsToldAndTheNextOneThatSucceedsCatchesUp) {
                   "SELECT event_name FROM player_analytics_sent_event;"),
             "8\nwhile full\n");
   EXPECT_EQ(failures.size(), 2u);
+}
+
+TEST_F(PlayerTables, ATableThatRefusesEveryWriteHoldsUpNoOther) {
+  Start();
+  int failures = 0;
+  sql.OnSaveFailed().Subscribe(owner, [&](auto) { ++failures; });
+  Shell(
+      "CREATE TRIGGER refuse_insert BEFORE INSERT ON player_analytics_sent_event "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+      "CREATE TRIGGER refuse_update BEFORE UPDATE ON player_analytics_sent_event "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  events.Save(AddEvent("refused"));
+  EXPECT_EQ(failures, 1);
+
+  // Every later save tries the refused table again, tells that it failed, and keeps the rest.
+  info.Value()->CurrentStageNum = 2;
+  EXPECT_TRUE(info.SaveAll());
+  EXPECT_TRUE(sql.SaveTogether([&] {
+    db.Player.PlayerBooster.Save(AddBooster());
+    info.Value()->Coin = 5;
+    info.SaveAll();
+  }));
+  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(Shell("SELECT current_stage_num, coin FROM player_info;"
+                  "SELECT count(*) FROM player_booster;"
+                  "SELECT count(*) FROM player_analytics_sent_event;"),
+            "2|5\n1\n0\n");
+
+  // Once it takes writes, the table is made good whole, with the next save of any table.
+  Shell("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+  EXPECT_TRUE(db.Player.PlayerAnalytics.SaveAll());
+  EXPECT_EQ(Shell("SELECT event_name FROM player_analytics_sent_event;"), "refused\n");
+  EXPECT_EQ(failures, 3);
 }
 
 TEST_F(PlayerTables, AFailureThatNobodyLooksAtStillUndoesTheWholeTransaction) {
