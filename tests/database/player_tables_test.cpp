@@ -6,6 +6,7 @@
 #include "database/schema/data_table.h"
 #include "database_fixture.h"
 #include "engine/core/errors.h"
+#include "services/daily_mission_service.h"
 
 namespace pellow::test {
 namespace {
@@ -70,8 +71,8 @@ TEST_F(PlayerTables, EveryKindOfFieldSurvivesARestart) {
   written->PlayerName = std::string("ナット🔩'); DROP TABLE player_info; --") + '\0' + "end";
   written->MasterEnv = "";
   written->FirstAppVersion = "True";
-  written->GameStartedAt = int64_t{1} << 40;
-  written->Coin = -5;
+  written->GameStartedAt = int64_t{1} << 37;  // In the year 6325.
+  written->GameVersion = -5;
   written->EnableSound = true;
   written->CurrentGiftProgress = 0.3f;
   info.SaveAll();
@@ -82,39 +83,66 @@ TEST_F(PlayerTables, EveryKindOfFieldSurvivesARestart) {
   EXPECT_NE(info.Value(), written);
   EXPECT_EQ(FieldTexts(info.Schema(), *info.Value()), FieldTexts(info.Schema(), *written));
   EXPECT_EQ(Shell("SELECT enable_sound, game_started_at, current_gift_progress FROM player_info;"),
-            "1|1099511627776|0.3\n");
+            "1|137438953472|0.3\n");
 }
 
-TEST_F(PlayerTables, NumbersChangedInTheFileAreReadAsTheNearestThatTheirFieldsHold) {
+TEST_F(PlayerTables, NumbersChangedInTheFileReadAsTheNearestThatMeansSomething) {
   Start();
   Shell(
-      "UPDATE player_info SET current_stage_num = 1e300, coin = 9223372036854775807, "
-      "key = -1e300, game_version = -9223372036854775808, se_volume = 1e300, "
-      "game_started_at = 1e300, enable_sound = 2;");
+      "UPDATE player_info SET current_stage_num = 1e300, clear_count_for_review = "
+      "9223372036854775807, game_version = -9223372036854775808, coin = -1, key = -9, "
+      "se_volume = 'loud', bgm_volume = 7, current_gift_progress = -0.5, enable_sound = 2, "
+      "enable_vibe = x'01', player_name = 5, master_env = x'00';");
   Start();
   const PlayerInfoDTO& row = *info.Value();
   EXPECT_EQ(row.CurrentStageNum, INT_MAX);
-  EXPECT_EQ(row.Coin, INT_MAX);
-  EXPECT_EQ(row.Key, INT_MIN);
+  EXPECT_EQ(row.ClearCountForReview, INT_MAX);
   EXPECT_EQ(row.GameVersion, INT_MIN);
-  EXPECT_EQ(row.SeVolume, FLT_MAX);
-  EXPECT_EQ(row.GameStartedAt, INT64_MAX);
+  EXPECT_EQ(row.Coin, 0);
+  EXPECT_EQ(row.Key, 0);
+  EXPECT_EQ(row.SeVolume, 1) << "no number reads as what a first start writes";
+  EXPECT_EQ(row.BgmVolume, 1);
+  EXPECT_EQ(row.CurrentGiftProgress, 0);
   EXPECT_TRUE(row.EnableSound);
+  EXPECT_TRUE(row.EnableVibe);
+  EXPECT_EQ(row.PlayerName, "5");
+  EXPECT_EQ(row.MasterEnv, "prd") << "not the mark of a first start, which would undo the profile";
 
   ASSERT_TRUE(info.SaveAll());
-  EXPECT_EQ(Shell("SELECT current_stage_num, coin, key FROM player_info;"),
-            "2147483647|2147483647|-2147483648\n");
+  EXPECT_EQ(Shell("SELECT current_stage_num, coin, key, se_volume, bgm_volume FROM player_info;"),
+            "2147483647|0|0|1.0|1.0\n");
+}
+
+// Days are counted on the clock, which holds moments up to the year 9999 and no further.
+TEST_F(PlayerTables, AStoredMomentThatNoClockCanShowIsNotSet) {
+  const std::pair<const char*, int64_t> moments[] = {{"1e300", 0},
+                                                     {"-1e300", 0},
+                                                     {"9223372036854775807", 0},
+                                                     {"-1", 0},
+                                                     {"'a word'", 0},
+                                                     {"253402300800", 0},
+                                                     {"9e999", 0},
+                                                     {"1767225600", 1767225600},
+                                                     {"253402300799", 253402300799}};
+  for (const auto& [stored, read] : moments) {
+    SCOPED_TRACE(stored);
+    Start();
+    Shell(std::string("UPDATE player_daily_mission_info SET last_update_time = ") + stored + ";");
+    Start();
+    EXPECT_EQ(db.Player.PlayerDailyMissionInfo.Value()->LastUpdateTime, read);
+    DailyMissionService::I()->GetGroupId();  // Where a day's end is worked out in milliseconds.
+  }
 }
 
 // A whole number where a fraction belongs: no SQLite column of ours gives one, but a file changed
 // by hand can.
-TEST(PlayerRows, AWholeNumberInAFractionalFieldReadsAsTheNearestFraction) {
+TEST(TableRows, AWholeNumberInAFractionalFieldReadsAsTheNearestFraction) {
   for (const int64_t whole : {int64_t{3}, int64_t{-40}, INT64_MAX, INT64_MIN}) {
     Shared::Database::DataRow row;
-    row["se_volume"] = whole;
-    PlayerInfoDTO record;
-    Shared::Database::ReadRecord(PlayerInfoDTO::Schema(), row, record);
-    EXPECT_EQ(record.SeVolume, static_cast<float>(whole)) << whole;
+    row["number"] = whole;
+    ParameterDTO record;
+    Shared::Database::ReadRecord(ParameterDTO::Schema(), row, record);
+    EXPECT_EQ(record.Number, static_cast<float>(whole)) << whole;
   }
 }
 

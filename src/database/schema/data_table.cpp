@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -13,6 +14,9 @@
 namespace pellow::Shared::Database {
 namespace {
 
+/// The last moment of the year 9999, the last that the calendar writes.
+constexpr int64_t kLastMoment = 253'402'300'799;
+
 /// The nearest value that `Number` holds: a number changed in the file must not wrap round.
 template <class Number, class Stored>
 Number Nearest(Stored stored) {
@@ -20,9 +24,6 @@ Number Nearest(Stored stored) {
     return stored != 0;
   } else {
     using Limits = std::numeric_limits<Number>;
-    if constexpr (std::is_floating_point_v<Stored>) {
-      if (std::isnan(stored)) return 0;
-    }
     if constexpr (std::is_floating_point_v<Number>) {
       // Clamped as a double, which holds any stored number: the float's limits as a whole number
       // would be out of its range.
@@ -35,20 +36,37 @@ Number Nearest(Stored stored) {
   }
 }
 
-template <class Number>
-void Assign(Number& field, const DataValue& value, std::string_view fallback) {
-  if (const auto* whole = std::get_if<int64_t>(&value)) {
-    field = Nearest<Number>(*whole);
-  } else if (const auto* real = std::get_if<double>(&value)) {
-    field = Nearest<Number>(*real);
-  } else {
-    field = static_cast<Number>(engine::ParseNumber<int>(fallback).value());
+/// What `stored` means in a column of `range`, or nothing for a value that is no number.
+template <class Number, class Stored>
+std::optional<Number> Meaning(Stored stored, Range range) {
+  if constexpr (std::is_floating_point_v<Stored>) {
+    if (std::isnan(stored)) return std::nullopt;
   }
+  switch (range) {
+    case Range::Any: break;
+    case Range::Count: stored = std::max<Stored>(stored, 0); break;
+    case Range::Share: stored = std::clamp<Stored>(stored, 0, 1); break;
+    case Range::Moment:
+      if (stored < 0 || stored > static_cast<Stored>(kLastMoment)) stored = 0;
+      break;
+  }
+  return Nearest<Number>(stored);
 }
 
-void Assign(std::string& field, const DataValue& value, std::string_view fallback) {
+template <class Number>
+void Assign(Number& field, const DataValue& value, const Column& column) {
+  std::optional<Number> number;
+  if (const auto* whole = std::get_if<int64_t>(&value)) {
+    number = Meaning<Number>(*whole, column.range);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    number = Meaning<Number>(*real, column.range);
+  }
+  field = number ? *number : static_cast<Number>(engine::ParseNumber<int>(column.fallback).value());
+}
+
+void Assign(std::string& field, const DataValue& value, const Column& column) {
   const auto* text = std::get_if<std::string>(&value);
-  field = text ? *text : fallback;
+  field = text ? *text : column.fallback;
 }
 
 DataValue ValueOf(int value) { return int64_t{value}; }
@@ -88,7 +106,7 @@ void DataTable::AddRow(std::vector<DataValue> values) {
 
 void ReadRecord(const TableSchema& schema, const DataRow& row, BaseDTO& record) {
   for (const Column& column : schema.columns) {
-    std::visit([&](auto field) { Assign(record.*field, row[column.name], column.fallback); },
+    std::visit([&](auto field) { Assign(record.*field, row[column.name], column); },
                column.field);
   }
 }

@@ -20,7 +20,7 @@ PELLOW_TABLE(VersionInfoDTO, MasterVO, "version_info",
   (int,         EveryTimeUpdate,        "every_time_update"))
 
 PELLOW_TABLE(ReleasedMasterDTO, MasterVO, "released_master",
-  (std::string, AppVersion,           "app_version", "'0.0.0'", "0.0.0")
+  (std::string, AppVersion,           "app_version", Range::Any, "'0.0.0'", "0.0.0")
   (int,         IosMasterVersion,     "ios_master_version")
   (int,         AndroidMasterVersion, "android_master_version"))
 

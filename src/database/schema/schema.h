@@ -6,7 +6,7 @@
 //     (std::string, Text,    "text"))
 //
 // Every table opens with the key column "id", held in `Id`. A column is (type, field, name), and
-// further entries are those of Column.
+// further entries are those of Column: its range, SQL default and fallback.
 //
 // This folder needs only the engine, so that the publisher shares it with the game.
 #pragma once
@@ -32,6 +32,15 @@ inline constexpr char Real[] = "REAL NOT NULL";
 inline constexpr char Text[] = "TEXT NOT NULL";
 }  // namespace AttrType
 
+/// What the numbers of a column mean, and so which of them it can hold. A number changed in the
+/// file reads as the nearest one that means something.
+enum class Range {
+  Any,     ///< Any that the field holds.
+  Count,   ///< 0 and up: counts, coins, keys.
+  Share,   ///< From 0 to 1: a volume, the progress toward a gift.
+  Moment,  ///< Seconds since 1970 up to the end of the year 9999; any other reads as not set, 0.
+};
+
 /// A column, and the field that holds it in the records of its table.
 struct Column {
   using Field = std::variant<int BaseDTO::*, int64_t BaseDTO::*, bool BaseDTO::*, float BaseDTO::*,
@@ -42,8 +51,10 @@ struct Column {
 
   std::string_view name;
   Field field;
+  Range range = Range::Any;
   std::string_view sqlDefault = "0";
-  /// What the field takes when a row has no value for it.
+  /// What the field takes when a row has no value for it, or one that is no number where a number
+  /// belongs: what a first start writes.
   std::string_view fallback = "0";
 };
 
@@ -67,7 +78,7 @@ using namespace Shared::Database;
     PELLOW_EACH(PELLOW_FIELD_A columns)                                            \
     static TableSchema Schema() {                                                  \
       using Self = Record;                                                         \
-      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", "1", "1")     \
+      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", Range::Any, "1", "1")     \
                                             PELLOW_EACH(PELLOW_COLUMN_A columns)}; \
       return {tableName, kColumns};                                                \
     }                                                                              \
