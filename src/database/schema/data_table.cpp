@@ -106,8 +106,7 @@ void DataTable::AddRow(std::vector<DataValue> values) {
 
 void ReadRecord(const TableSchema& schema, const DataRow& row, BaseDTO& record) {
   for (const Column& column : schema.columns) {
-    std::visit([&](auto field) { Assign(record.*field, row[column.name], column); },
-               column.field);
+    std::visit([&](auto field) { Assign(record.*field, row[column.name], column); }, column.field);
   }
 }
 

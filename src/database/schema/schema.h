@@ -72,16 +72,16 @@ using namespace Shared::Database;
 
 }  // namespace pellow
 
-#define PELLOW_TABLE(Record, Base, tableName, columns)                             \
-  struct Record : Base {                                                           \
-    int Id{};                                                                      \
-    PELLOW_EACH(PELLOW_FIELD_A columns)                                            \
-    static TableSchema Schema() {                                                  \
-      using Self = Record;                                                         \
-      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", Range::Any, "1", "1")     \
-                                            PELLOW_EACH(PELLOW_COLUMN_A columns)}; \
-      return {tableName, kColumns};                                                \
-    }                                                                              \
+#define PELLOW_TABLE(Record, Base, tableName, columns)                                     \
+  struct Record : Base {                                                                   \
+    int Id{};                                                                              \
+    PELLOW_EACH(PELLOW_FIELD_A columns)                                                    \
+    static TableSchema Schema() {                                                          \
+      using Self = Record;                                                                 \
+      static const Column kColumns[] = {PELLOW_COLUMN(int, Id, "id", Range::Any, "1", "1") \
+                                            PELLOW_EACH(PELLOW_COLUMN_A columns)};         \
+      return {tableName, kColumns};                                                        \
+    }                                                                                      \
   };
 
 #define PELLOW_FIELD(Type, field, ...) Type field{};
