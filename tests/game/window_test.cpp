@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "engine/io/files.h"
 #include "game/twin.h"
 
@@ -26,6 +28,21 @@ void AwaitDrawing(const Computer& computer, Process& game) {
     const std::vector<uint32_t> pixels = computer.desktop.Picture();
     return std::set(pixels.begin(), pixels.end()).size() > 2000;
   });
+}
+
+/// The first child of a process, or 0.
+pid_t ChildOf(pid_t parent) {
+  pid_t child = 0;
+  std::ifstream(fmt::format("/proc/{0}/task/{0}/children", parent)) >> child;
+  return child;
+}
+
+/// Whether a process has ended, whether or not anyone has waited for it.
+bool HasEnded(pid_t process) {
+  std::string state;
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  stat.ignore(4096, ')') >> state;
+  return !stat || state == "Z";
 }
 
 std::map<fs::path, std::optional<std::string>> FilesIn(const fs::path& folder) {
@@ -155,6 +172,41 @@ TEST_F(InstalledGame, SaysInOneLineWhatPreventsAStartAndLeavesTheStoredFiles) {
 
   fs::remove_all(package);
   ExpectRefusal("package is missing");
+}
+
+TEST_F(InstalledGame, EndsTheBoxThatSaysWhyItCannotStartWithItself) {
+  ASSERT_EQ(computer.Close(*running), 0);
+  fs::remove(prefix.Path() / "lib/pellow/package/vto/terms.html");
+  const int width = computer.desktop.Size().x;
+  // The box is all that the screen shows.
+  const auto isShown = [&] { return std::ranges::max(computer.desktop.Picture()) > 0; };
+  const auto fits = [&] {
+    const std::vector<uint32_t> picture = computer.desktop.Picture();
+    for (size_t row = 0; row < picture.size(); row += width) {
+      if (picture[row] || picture[row + width - 1]) return false;
+    }
+    return true;
+  };
+
+  struct Ending {
+    int signal;
+    bool toBox;  ///< Else to the game.
+    int status;
+  };
+  for (const auto [signal, toBox, status] :
+       {Ending{SIGTERM, false, 1}, Ending{SIGINT, false, 1}, Ending{SIGTERM, true, 1},
+        Ending{SIGINT, true, 1}, Ending{SIGKILL, false, 128 + SIGKILL}}) {
+    SCOPED_TRACE(fmt::format("signal {} to the {}", signal, toBox ? "box" : "game"));
+    const auto game = computer.Start();
+    pid_t box = 0;
+    Computer::Await(*game, "the box", [&] { return (box = ChildOf(game->Id())) && isShown(); });
+    EXPECT_TRUE(fits()) << "the long line is not wrapped to fit the screen";
+
+    kill(toBox ? box : game->Id(), signal);
+    EXPECT_EQ(game->Wait(), status);
+    EXPECT_THAT(game->Errors(), testing::MatchesRegex("pellow: [^\n]*terms.html\n"));
+    WaitFor("the box to end", [&] { return HasEnded(box); });
+  }
 }
 
 }  // namespace

@@ -48,11 +48,12 @@ struct Desktop::Connection {
   Display* display;
 };
 
-// With only its built-in fonts the server is the same on every machine: installed ones decide
-// whether a message box can open.
+// Its fonts are its built-in ones and the core fonts that the tests install, so that it is the same
+// on every machine, and the game's message box opens on it.
 Desktop::Desktop(glm::ivec2 size)
     : _size(size),
-      _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fp", "built-ins", "-screen", "0",
+      _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-fp",
+               "built-ins,/usr/share/fonts/X11/misc", "-screen", "0",
                engine::Format("{0}x{1}x24", size.x, size.y)}) {
   WaitFor("Xvfb", [this] { return _server.Output().ends_with('\n') || _server.ExitStatus(); });
   if (_server.ExitStatus()) throw std::runtime_error("Xvfb: " + _server.Errors());

@@ -1,7 +1,14 @@
 #include "engine/host/window_host.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -73,6 +80,43 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// The message box is drawn by a process that SDL forks, and waits for. Both end at SIGTERM or
+/// SIGINT to either, at once and with the status of a start that failed; and the box goes with the
+/// game, however that ends.
+void TieErrorBoxToGame() {
+  static const pid_t game = getpid();
+  struct sigaction end {};
+  end.sa_handler = [](int) { _exit(EXIT_FAILURE); };
+  sigemptyset(&end.sa_mask);
+  for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &end, nullptr);
+  pthread_atfork(nullptr, nullptr, [] {
+#ifdef __linux__
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+    if (getppid() != game) _exit(EXIT_FAILURE);  // It went before the line above could see it.
+  });
+}
+
+/// `text` in lines that the box can show on a display `width` pixels wide. The box's font is not
+/// ours to measure, so this takes a wide letter of it, and the box's margins.
+std::string WrapForErrorBox(std::string_view text, int width) {
+  constexpr int kLetterWidth = 8, kMargins = 60, kFewestLetters = 16;
+  const size_t letters = std::max((width - kMargins) / kLetterWidth, kFewestLetters);
+  std::string wrapped;
+  while (text.size() > letters) {
+    // At a space where there is one, else after a folder's slash, else wherever the line is full.
+    size_t end = text.substr(0, letters + 1).rfind(' ');
+    size_t next = end + 1;
+    if (end == text.npos || end == 0) {
+      end = text.substr(0, letters).rfind('/');
+      end = next = end == text.npos || end == 0 ? letters : end + 1;
+    }
+    wrapped.append(text.substr(0, end)).push_back('\n');
+    text.remove_prefix(next);
+  }
+  return wrapped.append(text);
+}
+
 }  // namespace
 
 /// In the order in which they depend on each other.
@@ -114,7 +158,11 @@ WindowHost::~WindowHost() = default;
 void WindowHost::ShowErrorBox(const std::string& title, const std::string& message) {
   const Subsystem video = OpenVideo();
   if (!HasDisplay()) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_Rect display{.w = static_cast<int>(kDefaultSize.x)};
+  SDL_GetDisplayBounds(0, &display);
+  TieErrorBoxToGame();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                           WrapForErrorBox(message, display.w).c_str(), nullptr);
 }
 
 void WindowHost::SetIcon(const Texture& icon) {

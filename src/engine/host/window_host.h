@@ -19,8 +19,9 @@ class WindowHost : public Host {
   explicit WindowHost(const std::string& title, std::optional<glm::ivec2> size = std::nullopt);
   ~WindowHost() override;
 
-  /// Shows a message and waits until it is dismissed. It does nothing without a display, or on one
-  /// that has neither the core X fonts nor zenity to draw it with.
+  /// Shows a message, in lines that fit the display, and waits until it is dismissed. SIGTERM and
+  /// SIGINT end it and the game at once. It does nothing without a display, or on one that has
+  /// neither the core X fonts nor zenity to draw it with.
   static void ShowErrorBox(const std::string& title, const std::string& message);
 
   /// From an RGBA texture.
