@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   }
   try {
     const double proof = pellow::tools::PublishAll(argv[1], argv[2]);
-    std::printf("Every stage can be won: proven in %.1f s\n", proof);
+    std::printf("Every stage can be won: proven in %.2f s\n", proof);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
