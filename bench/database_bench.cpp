@@ -1,4 +1,4 @@
-// What saving a row costs beside the library alone, and the database's share of a first launch.
+// What saving a row costs beside the library alone, and the database's share of a launch.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -8,6 +8,7 @@
 #include "budget.h"
 #include "database/db_model.h"
 #include "database/save_file_utility.h"
+#include "database/schema/master_rules.h"
 #include "database/sqlite_helper.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -19,7 +20,7 @@
 namespace pellow::bench {
 namespace {
 
-constexpr int kSaves = 300;
+constexpr int kSaves = 300, kReads = 20;
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -66,6 +67,28 @@ void MeasureSaving() {
                2 * Percentile(bare, 0.5), "ms");
 }
 
+/// A later launch reads the stored game master and holds it to the game's rules, as a download.
+void MeasureStoredMaster() {
+  GameMasterModel& game = DBModel::I()->Game;
+  std::vector<double> reads, checks;
+  for (int i = 0; i < kReads; ++i) {
+    reads.push_back(Milliseconds([&] {
+      if (!game.TryCacheFromDB()) std::abort();
+    }));
+    MasterRules::Tables tables;
+    for (const TableDAO* table : game.Tables()) {
+      for (DataRow row : table->CachedRows()) {
+        tables[table->TableName()].push_back(
+            MasterRules::Complete(table->Schema(), std::move(row)));
+      }
+    }
+    checks.push_back(Milliseconds([&] { MasterRules::CheckGameMaster(tables); }));
+  }
+  // A tenth of the later launch's budget.
+  ReportAtMost("later launch, the check of the stored master", Percentile(checks, 0.5), 60, "ms");
+  ReportAtMost("later launch, reading and checking it", Percentile(reads, 0.5), 200, "ms");
+}
+
 void SavingARow(benchmark::State& state) {
   const auto dataDir =
       std::filesystem::temp_directory_path() / ("pellow-" + Guid::New().ToString());
@@ -78,6 +101,7 @@ void SavingARow(benchmark::State& state) {
       while (fill.IsRunning()) app.Step();
     });
     ReportAtMost("first launch, the database's share", filling, 200, "ms");
+    MeasureStoredMaster();
     MeasureSaving();
   }
   std::filesystem::remove_all(dataDir);

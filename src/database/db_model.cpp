@@ -64,8 +64,8 @@ Task<> DBModel::LoadMasterData(Action<> onLoadVersion, Action<> onFailed) {
   VersionService& versions = *VersionService::I();
   bool isDue = versions.ShouldUpdateGameMaster();
   if (!isDue && !Game.TryCacheFromDB()) {
-    // A stored table is gone or damaged. Version 0 fetches the master again, now or at a later
-    // start when this download fails; the player's tables are left as they are.
+    // A stored table is gone, damaged or unplayable. Version 0 fetches the master again, now or at
+    // a later start when this download fails; the player's tables are left as they are.
     PlayerService::I()->SetGameVersion(0);
     isDue = true;
   }

@@ -85,10 +85,19 @@ bool GameMasterModel::TryCacheFromDB() {
     return true;
   });
   if (!read) sql.RefuseStart("cannot be read");
-  if (!isWhole) {
+  // Rows that were stored by an older version, or changed since, are held to the rules of this one.
+  const bool isPlayable = isWhole && [this] {
+    try {
+      Check({});
+      return true;
+    } catch (const UnplayableMaster&) {
+      return false;
+    }
+  }();
+  if (!isPlayable) {
     for (TableDAO* table : Tables()) table->CacheRows({});
   }
-  return isWhole;
+  return isPlayable;
 }
 
 void GameMasterModel::Check(const MasterRules::Tables& read) const {

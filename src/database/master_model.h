@@ -96,7 +96,7 @@ class GameMasterModel : public MasterModel {
   ~GameMasterModel() override;
 
   /// Reads what the stored tables hold. False, with every table empty, when one of them is missing
-  /// or cannot be read.
+  /// or cannot be read, or when the rows break the game's rules as a download would.
   bool TryCacheFromDB();
 
   WordDAO Word{*this};

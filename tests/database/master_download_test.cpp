@@ -238,6 +238,7 @@ TEST_F(MasterDownload, AGameMasterThatCannotBePlayedIsRefusedLikeADamagedOne) {
 
   const std::string stored = Shell(".dump");
   for (const BadMaster& bad : BadMasters()) {
+    if (bad.isPlayable) continue;
     SCOPED_TRACE(bad.name);
     tables = shipped;
     bad.Spoil(tables);
@@ -248,19 +249,48 @@ TEST_F(MasterDownload, AGameMasterThatCannotBePlayedIsRefusedLikeADamagedOne) {
   }
 }
 
-TEST_F(MasterDownload, AStoredGameMasterThatLacksATableIsFetchedAgain) {
-  Release(1, "first");
-  ASSERT_EQ(Load(), kLoaded);
-  Shell("DROP TABLE stage; UPDATE player_info SET current_stage_num = 24;");
-  const std::string marker = gameFile.string() + ".500";
-  std::ofstream(marker) << "";
-  EXPECT_EQ(Load(), (Outcome{.versionsLoaded = 1, .failures = 1}));
-  EXPECT_EQ(Shell("SELECT game_version, current_stage_num FROM player_info;"), "0|24\n");
+TEST_F(MasterDownload, AGameMasterIsTakenWithRowsThatPlayNeverReadsOrReadsWithAFallback) {
+  const tools::MasterTables shipped = tables;
+  int version = 1;
+  for (const BadMaster& bad : BadMasters()) {
+    if (!bad.isPlayable) continue;
+    SCOPED_TRACE(bad.name);
+    tables = shipped;
+    bad.Spoil(tables);
+    Release(version, bad.name);
+    ASSERT_EQ(Load(), kLoaded);
+    EXPECT_EQ(Shell("SELECT text FROM word WHERE keyword = 'test';"), bad.name + "\n");
+    EXPECT_EQ(Shell("SELECT game_version FROM player_info;"), std::to_string(version++) + "\n");
+    EXPECT_EQ(sql.CountAllData(bad.table), std::ssize(tables[bad.table].rows));
+  }
+}
 
-  fs::remove(marker);
-  ASSERT_EQ(Load(), kLoaded);
-  EXPECT_EQ(Shell("SELECT game_version, current_stage_num FROM player_info;"), "1|24\n");
-  EXPECT_EQ(sql.CountAllData("stage"), std::ssize(tables["stage"].rows));
+TEST_F(MasterDownload, AStoredGameMasterThatCannotBePlayedIsFetchedAgain) {
+  Release(1, "first");
+  const std::string marker = gameFile.string() + ".500";
+  for (const char* spoil : {
+           "DROP TABLE stage;",
+           "UPDATE stage_content SET piece_1 = 99 WHERE id = 1;",
+           "UPDATE stage SET content_id = 9999 WHERE stage_id = 1;",
+           "UPDATE stage SET position_id = 'four' WHERE stage_id = 1;",
+           "DELETE FROM parameter;",
+       }) {
+    SCOPED_TRACE(spoil);
+    ASSERT_EQ(Load(), kLoaded);
+    Shell(std::string(spoil) + " UPDATE player_info SET current_stage_num = 24;");
+    std::ofstream(marker) << "";
+    EXPECT_EQ(Load(), (Outcome{.versionsLoaded = 1, .failures = 1}));
+    EXPECT_EQ(Shell("SELECT game_version, current_stage_num FROM player_info;"), "0|24\n");
+
+    fs::remove(marker);
+    ASSERT_EQ(Load(), kLoaded);
+    EXPECT_EQ(Shell("SELECT game_version, current_stage_num FROM player_info;"), "1|24\n");
+    EXPECT_EQ(Shell("SELECT count(*) FROM stage_content WHERE max(piece_1, piece_2, piece_3, "
+                    "piece_4, piece_5, piece_6, piece_7, piece_8) > 9;"),
+              "0\n");
+    EXPECT_EQ(Shell("SELECT content_id, position_id FROM stage WHERE stage_id = 1;"), "1|403\n");
+    EXPECT_EQ(sql.CountAllData("parameter"), std::ssize(tables["parameter"].rows));
+  }
 }
 
 TEST_F(MasterDownload, AGameMasterThatCouldNotBeStoredIsFetchedAgain) {

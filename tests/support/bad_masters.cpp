@@ -32,16 +32,9 @@ std::vector<BadMaster> BadMasters() {
        "bad.tsv:2: 1 rows of plates for 5 containers"},
       {"a skin of no kind", "skin", "skin_id\tskin_type\n2\t7", false,
        "bad.tsv:2: skin_type 7 is no kind of skin"},
-      {"a message style of 5", "parameter", "keyword\tnumber\ntutorial_text_show_type_permanent\t5",
-       false, "bad.tsv:2: tutorial_text_show_type_permanent 5 is not one of 1 to 2"},
-      {"a message style of 0", "parameter", "keyword\tnumber\ntutorial_text_show_type_temporary\t0",
-       false, "bad.tsv:2: tutorial_text_show_type_temporary 0 is not one of 1 to 2"},
-      {"a camera of no kind", "parameter", "keyword\tnumber\ncamera_position_adjust_mode\t4", false,
-       "bad.tsv:2: camera_position_adjust_mode 4 is not one of 1 to 3"},
-      // The game reads 4, as it narrows every REAL to a float.
-      {"a shake just under 4", "parameter",
-       "keyword\tnumber\nvibrate_type_on_pick_piece\t3.99999999", false,
-       "bad.tsv:2: vibrate_type_on_pick_piece 4 is not one of 0 to 3"},
+      {"three full bolts", "stage_content",
+       "id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\n1\t1\t2\t3\t1\n2\t2\t3\t1\t2\n3\t3\t1\t2\t3", false,
+       "stage.tsv:2: stage_id 1 allows no move at its start"},
       {"a default bolt that is a nut", "parameter", "keyword\tnumber\ndefault_container_skin_id\t1",
        false, "bad.tsv:2: skin_id 1 is no visible skin of type 1"},
       {"no default theme", "parameter",
@@ -55,6 +48,30 @@ std::vector<BadMaster> BadMasters() {
        "bad.tsv:3: skin_id 5000 is already in bad.tsv:2"},
       {"a piece of a skin twice", "skin_piece", "id\tskin_id\tpiece_id\n99998\t1\t10\n99999\t1\t10",
        false, "bad.tsv:3: skin_id 1 with piece_id 10 is already in bad.tsv:2"},
+
+      // What the game never reads, or reads with a fallback, is the author's mistake alone.
+      {"an invisible skin of a later version", "skin",
+       "id\tskin_id\tskin_type\tacquisition_type\tis_visible\n999\t900\t4\t3\t0", false,
+       "bad.tsv:2: skin_type 4 is no kind of skin", true},
+      {"a layout that no stage uses", "stage_position", "position_id\tposition_name\n9999\t412",
+       false, "bad.tsv:2: position_name 412 is no layout", true},
+      {"a message style of 5", "parameter", "keyword\tnumber\ntutorial_text_show_type_permanent\t5",
+       false, "bad.tsv:2: tutorial_text_show_type_permanent 5 is not one of 1 to 2", true},
+      {"a message style of 0", "parameter", "keyword\tnumber\ntutorial_text_show_type_temporary\t0",
+       false, "bad.tsv:2: tutorial_text_show_type_temporary 0 is not one of 1 to 2", true},
+      {"a camera of no kind", "parameter", "keyword\tnumber\ncamera_position_adjust_mode\t4", false,
+       "bad.tsv:2: camera_position_adjust_mode 4 is not one of 1 to 3", true},
+      // The game reads 4, as it narrows every REAL to a float.
+      {"a shake just under 4", "parameter",
+       "keyword\tnumber\nvibrate_type_on_pick_piece\t3.99999999", false,
+       "bad.tsv:2: vibrate_type_on_pick_piece 4 is not one of 0 to 3", true},
+      // The game truncates first, and reads 0.
+      {"a nut move just under 0", "parameter", "keyword\tnumber\nnut_move_type\t-0.5", false,
+       "bad.tsv:2: nut_move_type -0.5 is not one of 0 to 1", true},
+      // Only a search tells; the game sees that a first move can be made.
+      {"a stage that cannot be won", "stage_content",
+       "id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\n1\t2\t1\t1\t2\n2\t2\t1\t1\t2\n3\t0\t0\t0\t0", false,
+       "stage.tsv:2: stage_id 1 cannot be won: every way of playing it ends with no move", true},
   };
 }
 

@@ -1,5 +1,6 @@
-// Game masters that can be read but not played, each with the refusal that the publisher gives.
-// The game refuses the same ones when it downloads them, by the same rules.
+// Game masters that the publisher refuses, each with its refusal. The game refuses the same ones
+// when it downloads them, by the same rules, unless what is wrong is only what it never reads or
+// reads with a fallback.
 #pragma once
 
 #include <string>
@@ -18,13 +19,16 @@ struct BadMaster {
   bool replaces = false;
   /// How the publisher's message ends: "file:line: reason".
   std::string refusal;
+  /// Whether the game plays it all the same.
+  bool isPlayable = false;
 
   /// Applies the change to `tables`.
   void Spoil(tools::MasterTables& tables) const;
 };
 
-/// Stage 3, on layout 405, holds the content 3, whose five containers are rows 8 to 12 of
-/// stage_content.
+/// Stage 1, on layout 403, holds the content 1, whose three containers are rows 1 to 3 of
+/// stage_content; stage 3, on layout 405, holds the content 3, whose five containers are rows 8 to
+/// 12.
 std::vector<BadMaster> BadMasters();
 
 }  // namespace pellow::test

@@ -104,7 +104,7 @@ TEST(Publisher, RefusesABadTableWithFileLineAndReason) {
   }
 }
 
-TEST(Publisher, RefusesEveryMasterThatTheGameWouldRefuse) {
+TEST(Publisher, RefusesEveryBadMaster) {
   const MasterTables shipped(PELLOW_MASTER_DIR);
   for (const BadMaster& bad : BadMasters()) {
     SCOPED_TRACE(bad.name);

@@ -64,6 +64,10 @@ TEST(WinSearch, FindsNothingWhereTheRulesLeaveNoWay) {
   const Board noMatch = ParseBoard("213|323|1|12", 3);
   EXPECT_FALSE(FindWin(noMatch));
   EXPECT_TRUE(FindWin(noMatch, {.sameColor = false}));
+
+  // Seen through, a board has no win, which a search cut short cannot tell.
+  EXPECT_TRUE(SearchWin(ParseBoard("2112|2112|")).isExhaustive);
+  EXPECT_FALSE(SearchWin(ParseBoard("112|221|", 3)).isExhaustive);
 }
 
 TEST(Fingerprint, IgnoresColourNamesAndBoltOrder) {

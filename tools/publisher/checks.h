@@ -5,9 +5,10 @@
 
 namespace pellow::tools {
 
-/// Throws BadTable at the first row that would break the game: a duplicate key, a release that
-/// cannot be downloaded, a count that names no way of counting, or anything that the game itself
-/// would refuse to play.
-void Check(const MasterTables& tables);
+/// Throws BadTable at the first row that would break the game or that its author cannot have
+/// meant: a release that cannot be downloaded, a row that breaks any rule of the master data
+/// (the game's and the publisher's alone), or a stage that cannot be won. Returns the seconds that
+/// the proof of the last took.
+double Check(const MasterTables& tables);
 
 }  // namespace pellow::tools

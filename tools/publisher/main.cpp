@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    pellow::tools::PublishAll(argv[1], argv[2]);
+    const double proof = pellow::tools::PublishAll(argv[1], argv[2]);
+    std::printf("Every stage can be won: proven in %.2f s\n", proof);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

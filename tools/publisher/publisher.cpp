@@ -95,16 +95,18 @@ std::set<std::string> EnvironmentsOf(const fs::path& tablesDir) {
 
 }  // namespace
 
-void PublishAll(const fs::path& tablesDir, const fs::path& root) {
+double PublishAll(const fs::path& tablesDir, const fs::path& root) {
   const MasterTables base(tablesDir);
   Files files;
+  double proof = 0;
   for (const std::string& env : EnvironmentsOf(tablesDir)) {
     MasterTables tables = base;
     if (fs::is_directory(tablesDir / env)) tables.Override(tablesDir / env);
-    Check(tables);
+    proof += Check(tables);
     AddEnvironment(files, tables, env);
   }
   Write(files, root);
+  return proof;
 }
 
 void Publish(const MasterTables& tables, const std::string& env, const fs::path& root) {

@@ -7,8 +7,9 @@
 namespace pellow::tools {
 
 /// Publishes "prd", "stg", "dev" and every environment that has a folder in `tablesDir`. The same
-/// tables give the same bytes. Throws BadTable, before anything is written.
-void PublishAll(const std::filesystem::path& tablesDir, const std::filesystem::path& root);
+/// tables give the same bytes. Throws BadTable, before anything is written. Returns the seconds
+/// that the proof that every stage can be won took.
+double PublishAll(const std::filesystem::path& tablesDir, const std::filesystem::path& root);
 
 /// Publishes one environment as it stands, without the checks.
 void Publish(const MasterTables& tables, const std::string& env, const std::filesystem::path& root);

@@ -32,7 +32,7 @@ std::vector<Move> PathTo(const Node& goal) {
 
 }  // namespace
 
-std::optional<std::vector<Move>> FindWin(const Board& board, Rules rules) {
+WinSearch SearchWin(const Board& board, Rules rules) {
   std::deque<Node> nodes = {{Position(board, rules)}};
   std::set<Position::Key> seen = {nodes[0].position.GetKey()};
 
@@ -43,7 +43,7 @@ std::optional<std::vector<Move>> FindWin(const Board& board, Rules rules) {
   while (!open.empty() && nodes.size() < kMaxPositions) {
     const Node& node = nodes[open.top().second];
     open.pop();
-    if (node.position.IsWon()) return PathTo(node);
+    if (node.position.IsWon()) return {.win = PathTo(node)};
 
     for (const Move move : node.position.LegalMoves()) {
       Node next{node.position, &node, move, node.depth + 1};
@@ -54,7 +54,11 @@ std::optional<std::vector<Move>> FindWin(const Board& board, Rules rules) {
       nodes.push_back(next);
     }
   }
-  return std::nullopt;
+  return {.isExhaustive = open.empty()};
+}
+
+std::optional<std::vector<Move>> FindWin(const Board& board, Rules rules) {
+  return SearchWin(board, rules).win;
 }
 
 std::vector<int> Taps(std::span<const Move> moves) {

@@ -11,9 +11,19 @@
 
 namespace pellow::tools {
 
-/// A short way to win, though not always the shortest. Nothing when there is none, or when a
-/// hundred thousand positions have not shown one. On a board with plates, let a freed plate go
-/// before making the next move.
+/// What a search for a win came to.
+struct WinSearch {
+  /// A short way to win, though not always the shortest. On a board with plates, let a freed plate
+  /// go before making the next move.
+  std::optional<std::vector<Move>> win;
+  /// Without a win: whether every position that the board can reach was seen, so that it has none.
+  /// Otherwise a hundred thousand positions have not shown one.
+  bool isExhaustive = false;
+};
+
+WinSearch SearchWin(const Board& board, Rules rules = {});
+
+/// The win of SearchWin(), or nothing.
 std::optional<std::vector<Move>> FindWin(const Board& board, Rules rules = {});
 
 /// The bolts to tap, two for each move.

@@ -18,30 +18,36 @@ using Rows = std::vector<DataRow>;
 constexpr int kSlots = 8;
 constexpr int kBoltSkinType = 1, kThemeSkinType = 2, kNutSkinType = 3;
 
+/// Who refuses a master that breaks a rule: the game as well as the publisher, or the publisher
+/// alone.
+enum class Keeper { Game, Publisher };
+
 /// A column whose values name rows of `target`, by that table's column of the same name.
 struct Reference {
   enum Zero { IsAnId, IsNone };
 
   std::string_view table, column, target;
   Zero zero = IsAnId;
+  /// The publisher's alone where the game never reads the row, or falls back when it finds none.
+  Keeper keeper = Keeper::Game;
 };
 
 constexpr Reference kReferences[] = {
-    {"stage_order", "stage_id", "stage"},
-    {"stage_order", "background_id", "background", Reference::IsNone},
+    {"stage_order", "stage_id", "stage", Reference::IsAnId, Keeper::Publisher},
+    {"stage_order", "background_id", "background", Reference::IsNone, Keeper::Publisher},
     {"stage", "content_id", "stage_content"},
     {"stage", "position_id", "stage_position"},
     {"stage_special_order", "stage_id", "stage_special"},
-    {"stage_special_order", "background_id", "background", Reference::IsNone},
+    {"stage_special_order", "background_id", "background", Reference::IsNone, Keeper::Publisher},
     {"stage_special", "content_id", "stage_content"},
     {"stage_special", "position_id", "stage_position"},
-    {"stage_plate_content", "content_id", "stage_content"},
+    {"stage_plate_content", "content_id", "stage_content", Reference::IsAnId, Keeper::Publisher},
     {"stage_position", "stage_position_detail_id", "stage_position_detail", Reference::IsNone},
     {"stage_position", "material_change_set_id", "stage_material_change_set", Reference::IsNone},
-    {"stage_position_row", "position_name", "stage_position"},
+    {"stage_position_row", "position_name", "stage_position", Reference::IsAnId, Keeper::Publisher},
     {"finger_tutorial", "stage_id", "stage_order"},
     {"finger_tutorial", "sequence_id", "finger_tutorial_step"},
-    {"skin_piece", "skin_id", "skin"},
+    {"skin_piece", "skin_id", "skin", Reference::IsAnId, Keeper::Publisher},
     {"stage_clear_gift_skin", "skin_id", "skin"},
     {"background", "skin_id", "skin", Reference::IsNone},
     {"daily_mission", "reward_id", "reward", Reference::IsNone},
@@ -85,6 +91,10 @@ class Table {
   }
   [[noreturn]] void RefuseAll(const std::string& reason) const {
     throw UnplayableMaster(_name, std::nullopt, reason);
+  }
+  [[noreturn]] void RefuseRepeat(const DataRow& row, const DataRow& first,
+                                 const std::string& key) const {
+    throw UnplayableMaster::Repeated(_name, &row - _rows->data(), &first - _rows->data(), key);
   }
 
  private:
@@ -143,8 +153,9 @@ void CheckNeeded(const Tables& tables) {
   }
 }
 
-void CheckReferences(const Tables& tables) {
-  for (const auto& [name, column, target, zero] : kReferences) {
+void CheckReferences(const Tables& tables, Keeper keeper) {
+  for (const auto& [name, column, target, zero, kept] : kReferences) {
+    if (kept != keeper) continue;
     std::set<DataValue> known;
     for (const DataRow& row : Table(tables, target).Rows()) known.insert(row[column]);
     const Table table(tables, name);
@@ -170,24 +181,42 @@ void CheckPieces(const Table& contents) {
   }
 }
 
-void CheckLayouts(const Table& positions) {
+/// The layouts that a stage or a special stage is played on.
+std::set<int64_t> UsedPositions(const Tables& tables) {
+  std::set<int64_t> used;
+  for (const std::string_view name : {"stage", "stage_special"}) {
+    for (const DataRow& stage : Table(tables, name).Rows()) used.insert(Int(stage, "position_id"));
+  }
+  return used;
+}
+
+void CheckLayouts(const Tables& tables, Keeper keeper) {
+  const Table positions(tables, "stage_position");
+  const std::set<int64_t> used = UsedPositions(tables);
   for (const DataRow& position : positions.Rows()) {
+    if (keeper == Keeper::Game && !used.contains(Int(position, "position_id"))) continue;
     const std::string& name = Text(position, "position_name");
     if (!LayoutNamed(name))
       positions.Refuse(position, Format("position_name {0} is no layout", name));
   }
 }
 
+/// The layout of a stage, whose position and name CheckReferences() and CheckLayouts() have seen.
+LayoutSize LayoutOf(const Tables& tables, const DataRow& stage) {
+  const Table positions(tables, "stage_position");
+  const auto position =
+      std::ranges::find(positions.Rows(), Int(stage, "position_id"),
+                        [](const DataRow& row) { return Int(row, "position_id"); });
+  return LayoutNamed(Text(*position, "position_name")).value();
+}
+
 /// Every bolt of a layout holds its capacity, and a bolt is cleared when it holds that many of one
 /// colour, so each colour must come in whole bolts.
 void CheckStagesFit(const Tables& tables, std::string_view name) {
-  const Table stages(tables, name), positions(tables, "stage_position");
+  const Table stages(tables, name);
   const auto contents = ByContent(Table(tables, "stage_content"));
   for (const DataRow& stage : stages.Rows()) {
-    const auto position =
-        std::ranges::find(positions.Rows(), Int(stage, "position_id"),
-                          [](const DataRow& row) { return Int(row, "position_id"); });
-    const LayoutSize layout = LayoutNamed(Text(*position, "position_name")).value();
+    const LayoutSize layout = LayoutOf(tables, stage);
     const Containers& containers = contents.at(Int(stage, "content_id"));
 
     if (std::ssize(containers) > layout.bolts) {
@@ -216,6 +245,90 @@ void CheckStagesFit(const Tables& tables, std::string_view name) {
       stages.Refuse(stage, Format("content_id {0} has {1} pieces of colour {2}, which bolts of {3} "
                                   "cannot clear",
                                   Int(stage, "content_id"), count, colour, layout.capacity));
+    }
+  }
+}
+
+/// A parameter's number as the game reads a whole one: truncated, and held within an int.
+int64_t Whole(const DataRow& parameter) {
+  using Limits = std::numeric_limits<int>;
+  const double number = Real(parameter, "number");
+  return std::isnan(number)
+             ? 0
+             : static_cast<int64_t>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+/// The parameter rows by keyword; of two rows with one keyword the later counts, as in the game.
+std::map<std::string, const DataRow*, std::less<>> ParametersByKeyword(const Table& parameters) {
+  std::map<std::string, const DataRow*, std::less<>> rows;
+  for (const DataRow& row : parameters.Rows()) rows[Text(row, "keyword")] = &row;
+  return rows;
+}
+
+/// A bolt at the start: its colours from the bottom up, and whether a plate lies on its top.
+struct StartBolt {
+  std::vector<int> colours;
+  bool isTopPlated = false;
+};
+
+/// Whether some tap can move a nut at the start. A plate on a top takes a nut of any colour; a full
+/// bolt of one colour is finished and gives none.
+bool HasFirstMove(std::span<const StartBolt> bolts, int capacity, bool isSameColour) {
+  const auto isFull = [capacity](const StartBolt& bolt) {
+    return std::ssize(bolt.colours) >= capacity;
+  };
+  for (const StartBolt& from : bolts) {
+    if (from.colours.empty()) continue;
+    const int colour = from.colours.back();
+    if (isFull(from) && std::ranges::count(from.colours, colour) == capacity) continue;
+    for (const StartBolt& to : bolts) {
+      if (&to == &from || isFull(to)) continue;
+      if (to.colours.empty() || to.isTopPlated || !isSameColour || to.colours.back() == colour) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// The bolts of a stage's layout, filled from the first. A plate counts whichever order row plays
+/// the stage, so that no stage is refused that one of them could play.
+std::vector<StartBolt> StartBolts(const Containers& containers, const Containers* plates,
+                                  LayoutSize layout) {
+  std::vector<StartBolt> bolts(std::max<size_t>(layout.bolts, containers.size()));
+  const auto isMarked = [&](size_t container, int slot) {
+    return plates && container < plates->size() && Slot(*(*plates)[container], slot) != 0;
+  };
+  for (size_t i = 0; i < containers.size(); ++i) {
+    int top = 0;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const int colour = Slot(*containers[i], slot);
+      if (colour == 0) continue;
+      bolts[i].colours.push_back(colour);
+      top = slot;
+    }
+    bolts[i].isTopPlated = top > 0 && (isMarked(i, top) || (i > 0 && isMarked(i - 1, top)));
+  }
+  return bolts;
+}
+
+/// A stage without a first move can never be won, and offers no booster either.
+void CheckFirstMoves(const Tables& tables, std::string_view name) {
+  const Table stages(tables, name);
+  const auto contents = ByContent(Table(tables, "stage_content"));
+  const auto plates = ByContent(Table(tables, "stage_plate_content"));
+  const auto parameters = ParametersByKeyword(Table(tables, "parameter"));
+  const auto sameColour = parameters.find("enable_same_color_rule");
+  const bool isSameColour = sameColour != parameters.end() && Whole(*sameColour->second) == 1;
+  for (const DataRow& stage : stages.Rows()) {
+    const int64_t contentId = Int(stage, "content_id");
+    const auto plated = plates.find(contentId);
+    const LayoutSize layout = LayoutOf(tables, stage);
+    const Containers* marks = plated != plates.end() ? &plated->second : nullptr;
+    if (!HasFirstMove(StartBolts(contents.at(contentId), marks, layout), layout.capacity,
+                      isSameColour)) {
+      stages.Refuse(stage,
+                    Format("stage_id {0} allows no move at its start", Int(stage, "stage_id")));
     }
   }
 }
@@ -249,12 +362,18 @@ void CheckPlates(const Tables& tables) {
   const Table plates(tables, "stage_plate_content");
   const auto contents = ByContent(Table(tables, "stage_content"));
   for (const auto& [contentId, rows] : ByContent(plates)) {
-    CheckPlatesOf(plates, rows, contents.at(contentId));
+    // Plates of a content that no stage can hold are never read.
+    if (const auto pieces = contents.find(contentId); pieces != contents.end()) {
+      CheckPlatesOf(plates, rows, pieces->second);
+    }
   }
 }
 
-void CheckSkins(const Table& skins) {
+/// A skin of a kind or a way that this version does not know may be meant for a later one: the game
+/// never reads it while it is invisible.
+void CheckSkins(const Table& skins, Keeper keeper) {
   for (const DataRow& skin : skins.Rows()) {
+    if ((Int(skin, "is_visible") != 0) != (keeper == Keeper::Game)) continue;
     if (const int64_t type = Int(skin, "skin_type"); type < 1 || type > kNutSkinType) {
       skins.Refuse(skin, Format("skin_type {0} is no kind of skin", type));
     }
@@ -290,7 +409,7 @@ void CheckColours(const Tables& tables) {
 /// The keys by which the game caches these rows; a repeated one stops every start.
 void CheckUnique(const Table& table, std::span<const DataRow* const> rows,
                  std::initializer_list<std::string_view> columns) {
-  std::set<std::vector<DataValue>> seen;
+  std::map<std::vector<DataValue>, const DataRow*> seen;
   for (const DataRow* row : rows) {
     std::vector<DataValue> key;
     std::string named;
@@ -301,37 +420,41 @@ void CheckUnique(const Table& table, std::span<const DataRow* const> rows,
           .append(" ")
           .append(TextOf((*row)[column]));
     }
-    if (!seen.insert(key).second) table.Refuse(*row, Format("{0} is repeated", named));
+    const auto [first, isNew] = seen.emplace(key, row);
+    if (!isNew) table.RefuseRepeat(*row, *first->second, named);
   }
 }
 
+std::vector<const DataRow*> AllRows(const Table& table) {
+  std::vector<const DataRow*> rows;
+  for (const DataRow& row : table.Rows()) rows.push_back(&row);
+  return rows;
+}
+
 void CheckKeys(const Tables& tables) {
-  const auto all = [](const Table& table) {
-    std::vector<const DataRow*> rows;
-    for (const DataRow& row : table.Rows()) rows.push_back(&row);
-    return rows;
-  };
   const Table tutorials(tables, "finger_tutorial"), skins(tables, "skin"),
       pieces(tables, "skin_piece");
-  CheckUnique(tutorials, all(tutorials), {"stage_id"});
+  CheckUnique(tutorials, AllRows(tutorials), {"stage_id"});
   CheckUnique(skins, VisibleSkins(skins), {"skin_id"});
-  CheckUnique(pieces, all(pieces), {"skin_id", "piece_id"});
+  CheckUnique(pieces, AllRows(pieces), {"skin_id", "piece_id"});
 }
 
-/// A parameter's number as the game reads a whole one: truncated, and held within an int.
-int64_t Whole(const DataRow& parameter) {
-  using Limits = std::numeric_limits<int>;
-  const double number = Real(parameter, "number");
-  return std::isnan(number)
-             ? 0
-             : static_cast<int64_t>(std::clamp<double>(number, Limits::min(), Limits::max()));
+/// Lookups take the first row of an id, so the game never minds a repeated one.
+void CheckIds(const Tables& tables) {
+  for (const auto& [name, rows] : tables) {
+    const Table table(tables, name);
+    CheckUnique(table, AllRows(table), {"id"});
+  }
 }
 
-/// The parameter rows by keyword; of two rows with one keyword the later counts, as in the game.
-std::map<std::string, const DataRow*, std::less<>> ParametersByKeyword(const Table& parameters) {
-  std::map<std::string, const DataRow*, std::less<>> rows;
-  for (const DataRow& row : parameters.Rows()) rows[Text(row, "keyword")] = &row;
-  return rows;
+void CheckCountTypes(const Table& missions) {
+  for (const DataRow& mission : missions.Rows()) {
+    const std::string& countType = Text(mission, "count_type");
+    if (IsCountTypeName(countType)) continue;
+    missions.Refuse(
+        mission,
+        Format("count_type \"{0}\" is none of None, Daily, Total, Continue and Max", countType));
+  }
 }
 
 /// The skin that a player has of each kind before any other.
@@ -387,6 +510,31 @@ bool Skip(std::string_view text, size_t& at, char separator) {
   return at < text.size() && text[at++] == separator;
 }
 
+/// The game's rules, and for the publisher its own as well. Each rule may take for
+/// granted what the rules before it have seen.
+void CheckRules(const Tables& tables, Keeper keeper) {
+  const bool isPublisher = keeper == Keeper::Publisher;
+  CheckNeeded(tables);
+  if (isPublisher) CheckIds(tables);
+  CheckKeys(tables);
+  CheckReferences(tables, Keeper::Game);
+  if (isPublisher) CheckReferences(tables, Keeper::Publisher);
+  CheckPieces(Table(tables, "stage_content"));
+  CheckLayouts(tables, Keeper::Game);
+  if (isPublisher) CheckLayouts(tables, Keeper::Publisher);
+  for (const std::string_view stages : {"stage", "stage_special"}) {
+    CheckStagesFit(tables, stages);
+    CheckFirstMoves(tables, stages);
+  }
+  CheckPlates(tables);
+  CheckSkins(Table(tables, "skin"), Keeper::Game);
+  if (isPublisher) CheckSkins(Table(tables, "skin"), Keeper::Publisher);
+  CheckColours(tables);
+  if (isPublisher) CheckParameters(tables);
+  CheckDefaultSkins(tables);
+  if (isPublisher) CheckCountTypes(Table(tables, "daily_mission"));
+}
+
 }  // namespace
 
 DataRow Complete(const TableSchema& schema, DataRow row) {
@@ -405,20 +553,9 @@ DataRow Complete(const TableSchema& schema, DataRow row) {
   return row;
 }
 
-void CheckGameMaster(const Tables& tables) {
-  CheckNeeded(tables);
-  CheckKeys(tables);
-  CheckReferences(tables);
-  CheckPieces(Table(tables, "stage_content"));
-  CheckLayouts(Table(tables, "stage_position"));
-  CheckStagesFit(tables, "stage");
-  CheckStagesFit(tables, "stage_special");
-  CheckPlates(tables);
-  CheckSkins(Table(tables, "skin"));
-  CheckColours(tables);
-  CheckParameters(tables);
-  CheckDefaultSkins(tables);
-}
+void CheckGameMaster(const Tables& tables) { CheckRules(tables, Keeper::Game); }
+
+void CheckPublishedMaster(const Tables& tables) { CheckRules(tables, Keeper::Publisher); }
 
 std::optional<LayoutSize> LayoutNamed(std::string_view positionName) {
   const std::optional<int> number = engine::ParseNumber<int>(positionName);
@@ -485,5 +622,13 @@ UnplayableMaster::UnplayableMaster(std::string_view table, std::optional<size_t>
       table(table),
       row(row),
       reason(reason) {}
+
+UnplayableMaster UnplayableMaster::Repeated(std::string_view table, size_t row, size_t earlier,
+                                            const std::string& key) {
+  UnplayableMaster fault(table, row, key + " is repeated");
+  fault.earlier = earlier;
+  fault.key = key;
+  return fault;
+}
 
 }  // namespace pellow::Shared::Database

@@ -1,9 +1,23 @@
 // What a game master must hold for every stage to be played, and the formats of the values that the
-// game reads out of its texts. The game refuses a download that breaks these rules, and the
-// publisher refuses to publish one, so that both always agree.
+// game reads out of its texts. The rules are kept by two: the game refuses a download, or a stored
+// master, only for what would stop play; the publisher holds the authors to every rule, so that
+// their mistakes never reach a player. Each rule is the game's or the publisher's alone:
 //
-// A well-formed master can still be wrong: a stage whose pieces fit no layout can never be won, and
-// once such a master is stored it is never fetched again.
+//   game        a table that play needs is empty; a key that a service caches rows by is repeated
+//   (a
+//               tutorial's stage_id, a visible skin_id, a skin's skin_id with piece_id); a row that
+//               play reads points to one that is not there; a piece is no colour; a stage's layout
+//               is no layout, or the stage does not fit it, or allows no move at its start; a plate
+//               lacks its partner; a visible skin is of no kind or is got in no way; a visible nut
+//               skin lacks a colour in use; a default skin is no visible skin of its kind.
+//   publisher   an id is repeated; a row that play never reads, or reads with a fallback, points to
+//               one that is not there (a stage order's missing stage is played at random, a missing
+//               background is none); a layout that no stage uses is no layout; an invisible skin is
+//               of no kind or is got in no way; an enumerated parameter is outside its enumeration
+//               (the game reads its fallback); a daily mission's count_type names no way of
+//               counting (the game counts it as None).
+//
+// The publisher also proves every stage winnable by a search, which is too slow for a start.
 #pragma once
 
 #include <map>
@@ -18,10 +32,17 @@ namespace pellow::Shared::Database {
 struct UnplayableMaster : UnreadableMaster {
   UnplayableMaster(std::string_view table, std::optional<size_t> row, const std::string& reason);
 
+  /// A row whose key an earlier row already holds; `key` names it, as "skin_id 1".
+  static UnplayableMaster Repeated(std::string_view table, size_t row, size_t earlier,
+                                   const std::string& key);
+
   std::string table;
   /// Counts the data rows of the table from 0. None when the fault is the whole table's.
   std::optional<size_t> row;
   std::string reason;
+  /// Of a repeated key: the row that holds it first, and the key.
+  std::optional<size_t> earlier;
+  std::string key;
 };
 
 namespace MasterRules {
@@ -32,10 +53,13 @@ using Tables = std::map<std::string, std::vector<DataRow>, std::less<>>;
 /// Gives every column that `row` lacks its default, as the record of the row would have it.
 DataRow Complete(const TableSchema& schema, DataRow row);
 
-/// Throws UnplayableMaster at the first fault that would stop play: a table that a stage needs is
-/// empty, a row points to one that is not there, a stage does not fit its layout, or an enumerated
-/// value is outside its enumeration. `tables` holds every game table, its rows Complete().
+/// Throws UnplayableMaster at the first fault that would stop play: the game's rules. `tables`
+/// holds every game table, its rows Complete().
 void CheckGameMaster(const Tables& tables);
+
+/// Throws UnplayableMaster at the first fault of any rule, the game's or the publisher's. `tables`
+/// may hold the version tables too, whose ids are then checked as well.
+void CheckPublishedMaster(const Tables& tables);
 
 // Layouts. Each is named after its size: "407" is seven bolts that hold four nuts each.
 
