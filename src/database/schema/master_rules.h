@@ -3,13 +3,13 @@
 // master, only for what would stop play; the publisher holds the authors to every rule, so that
 // their mistakes never reach a player. Each rule is the game's or the publisher's alone:
 //
-//   game        a table that play needs is empty; a key that a service caches rows by is repeated
-//   (a
-//               tutorial's stage_id, a visible skin_id, a skin's skin_id with piece_id); a row that
-//               play reads points to one that is not there; a piece is no colour; a stage's layout
-//               is no layout, or the stage does not fit it, or allows no move at its start; a plate
-//               lacks its partner; a visible skin is of no kind or is got in no way; a visible nut
-//               skin lacks a colour in use; a default skin is no visible skin of its kind.
+//   game        a table that play needs is empty; a key that a service caches rows by is
+//               repeated (a tutorial's stage_id, a visible skin_id, a skin's skin_id with
+//               piece_id); a row that play reads points to one that is not there; a piece is no
+//               colour; a stage's layout is no layout, or the stage does not fit it, or allows no
+//               move at its start; a plate lacks its partner; a visible skin is of no kind or is
+//               got in no way; a visible nut skin lacks a colour in use; a default skin is no
+//               visible skin of its kind.
 //   publisher   an id is repeated; a row that play never reads, or reads with a fallback, points to
 //               one that is not there (a stage order's missing stage is played at random, a missing
 //               background is none); a layout that no stage uses is no layout; an invisible skin is
