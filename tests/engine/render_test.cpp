@@ -111,20 +111,29 @@ TEST(DrawList, AShineLightsOnlyItsOwnRendererAndTakesNoDrawing) {
   EXPECT_THAT(list.passes.at(0).opaque.at(0).instances.at(1).glow, IsNear(Vec3(0)));
 }
 
-// A hint that turned a red nut coral would read as another colour in a colour-sort game.
-TEST(Studio, AShineBrightensAColourWithoutPalingIt) {
+// A hint that turned a red nut coral or a yellow one lemon would read as another colour in a
+// colour-sort game. A yellow's red is near its top, so light may only go where there is room.
+TEST(Studio, AShineBrightensAColourWithoutTurningIt) {
+  const auto rgb = [](Color c) { return Vec3(c.r, c.g, c.b); };
   const Studio studio;
-  for (const Color paint : {Color{0.94f, 0.05f, 0.14f, 1}, Color{0.07f, 0.29f, 0.95f, 1}}) {
+  for (const Color paint :
+       {Color{0.94f, 0.05f, 0.14f, 1}, Color{0.07f, 0.29f, 0.95f, 1}, Color::Hex(0xF9E13D)}) {
+    SCOPED_TRACE(testing::Message() << paint.r << ", " << paint.g << ", " << paint.b);
     const MeshInstance plain{.color = {ToLinear(paint), 1}, .glossiness = 0.4f};
     MeshInstance shining = plain;
     shining.shine = Vec3(0.12f);
     for (const Vec3 normal : {Vec3(0, 0, -1), glm::normalize(Vec3(0.9f, 0.2f, -0.3f))}) {
-      const Color before = studio.Shade(plain, kTransparent, normal, 1);
-      const Color after = studio.Shade(shining, kTransparent, normal, 1);
-      const auto strongest = [](Color c) { return std::max({c.r, c.g, c.b}); };
-      const auto weakest = [](Color c) { return std::min({c.r, c.g, c.b}); };
-      EXPECT_GT(strongest(after) + weakest(after), strongest(before) + weakest(before));
-      EXPECT_LE(weakest(after) / strongest(after), weakest(before) / strongest(before) + 0.05f);
+      const Vec3 before = rgb(studio.Shade(plain, kTransparent, normal, 1));
+      const Vec3 after = rgb(studio.Shade(shining, kTransparent, normal, 1));
+      // Each channel against the strongest: the shine may bring a surface back toward its paint,
+      // which the bounced light tints, but never past it or past where it was.
+      const auto share = [](Vec3 c, int channel) { return c[channel] / std::max({c.r, c.g, c.b}); };
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_LE(share(after, channel),
+                  std::max(share(before, channel), share(rgb(paint), channel)) + 0.01f)
+            << "channel " << channel;
+      }
+      EXPECT_GT(glm::dot(after - before, Vec3(1)), 0.05f) << "the shine does not show";
     }
   }
 }

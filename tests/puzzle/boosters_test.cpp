@@ -1,8 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
+#include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
+#include "puzzle/view/piece_container_view.h"
+#include "puzzle/view/stage_position_view.h"
 #include "services/mission_key_service.h"
 #include "support/game.h"
+#include "templates/art/dimensions.h"
 
 namespace pellow::test {
 namespace {
@@ -114,6 +122,56 @@ TEST(AddBolt, SlidesTheBoltsWithTheirNutsToTheirNewPlaces) {
   EXPECT_GT(std::abs(during - from), 1);
   EXPECT_LT(std::abs(during - from), std::abs(to - from) - 1) << "the bolts jumped";
   EXPECT_EQ(game.SettledBoard(), "2111|2||");  // every nut stands on its bolt
+}
+
+/// Each row's bases as they show: the middle, and in y the radius, as they are scaled.
+std::map<const Object*, std::vector<Vec3>> BasesByRow() {
+  std::map<const Object*, std::vector<Vec3>> rows;
+  for (const auto& bolt : Ref(World::FindFirst<StagePositionView>())->AllContainers()) {
+    for (const MeshRenderer* part : bolt->GetObject().FindAllBelow<MeshRenderer>()) {
+      const Object& base = part->GetObject();
+      if (base.Name() != "Base" || !base.IsActiveInTree()) continue;
+      Vec3& seen = rows[bolt->GetObject().Parent()].emplace_back(base.Position());
+      seen.y = templates::kBaseRadius * base.Scale().x;  // A row's bases stand at one height.
+    }
+  }
+  return rows;
+}
+
+/// The parameter is the board: a row of two, and a row of three behind a row of two.
+class AddedBolt : public testing::TestWithParam<std::string> {};
+
+// It comes in as the others make room, and no two bases meet on the way.
+TEST_P(AddedBolt, ComesInBesideTheOthersWithoutTouchingThem) {
+  Game game({.board = GetParam(), .addBolts = 1});
+  const int added = static_cast<int>(std::ranges::count(GetParam(), '|')) + 1;
+  game.Press("AddBolt");
+  const float from = game.BoltPoint(added).x;
+  for (int frame = 0; frame < 40; ++frame) {
+    for (const auto& [row, bases] : BasesByRow()) {
+      for (size_t i = 0; i < bases.size(); ++i) {
+        for (size_t j = i + 1; j < bases.size(); ++j) {
+          EXPECT_GE(std::abs(bases[i].x - bases[j].x), bases[i].y + bases[j].y)
+              << "in frame " << frame;
+        }
+      }
+    }
+    game.Step();
+  }
+  EXPECT_GT(std::abs(game.BoltPoint(added).x - from), 10) << "it appeared in its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AddedBolt, testing::Values("2111|2|", "1234|2341|3412|4123||"));
+
+// A tap while it comes in does not wait for it, nor race it.
+TEST(AddBolt, StandsInItsPlaceOnceTheBoardIsTapped) {
+  Game game({.board = "2111|2|", .addBolts = 1});
+  game.Press("AddBolt");
+  game.Step(3);
+  game.TapBolts({0});
+  const Vec2 tapped = game.BoltPoint(3);
+  game.StepSeconds(1);
+  EXPECT_LT(glm::distance(tapped, game.BoltPoint(3)), 0.5f);
 }
 
 TEST(AddBolt, ComesFullSizeOnASpecialStage) {

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <ranges>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -84,36 +85,55 @@ PieceContainerView* StagePositionView::AddPieceContainer(
   std::vector<Slide> slides;
   for (const auto& container : PieceContainerViews) {
     const Object& object = container->GetObject();
-    slides.push_back({container, object.LocalPosition(), {}, object.LocalRotation(), {}});
+    slides.push_back({container, object.LocalPosition(), object.LocalRotation()});
   }
+  const bool isComingIn = !_addedContainerView->GetObject().IsActive();
   _addedContainerView->DisableTransparentContainer();
   _addedContainerView->GetObject().SetActive(true);
   Arrange(detailTransformDTOs, true);
-  SlideFrom(std::move(slides));
+  if (isComingIn) slides.push_back(Entrance(slides));
+  SlideFrom(slides);
   return _addedContainerView;
 }
 
-void StagePositionView::CompleteSlide() { _slideTween.Complete(); }
+// The fit already left the added container its place. It comes in beside its nearest neighbour and
+// keeps its distance from it all the way, so that their bases never meet.
+StagePositionView::Slide StagePositionView::Entrance(const std::vector<Slide>& slides) const {
+  const Object& added = _addedContainerView->GetObject();
+  const Vec3 place = added.LocalPosition();
+  Vec3 behind{0};
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const Slide& slide : slides) {
+    const Object& neighbour = slide.container->GetObject();
+    const float distance = glm::distance(neighbour.LocalPosition(), place);
+    if (neighbour.Parent() != added.Parent() || distance >= nearest) continue;
+    nearest = distance;
+    behind = slide.fromPosition - neighbour.LocalPosition();
+  }
+  return {_addedContainerView, place + behind, added.LocalRotation()};
+}
 
-void StagePositionView::SlideFrom(std::vector<Slide> slides) {
-  std::erase_if(slides, [](Slide& slide) {
-    const Object& object = slide.container->GetObject();
-    slide.toPosition = object.LocalPosition();
-    slide.toRotation = object.LocalRotation();
-    return glm::distance(slide.fromPosition, slide.toPosition) < 1e-4f &&
-           glm::dot(slide.fromRotation, slide.toRotation) > 1 - 1e-6f;
-  });
-  const auto place = [slides](float progress) {
-    for (const Slide& slide : slides) {
-      if (!slide.container) continue;
-      Object& object = slide.container->GetObject();
-      object.SetLocalPosition(Lerp(slide.fromPosition, slide.toPosition, progress));
-      object.SetLocalRotation(glm::slerp(slide.fromRotation, slide.toRotation, progress));
-      if (slide.container->Model()) slide.container->Model()->SeatPieceViews();
+void StagePositionView::CompleteSlide() {
+  for (const Tween& slide : std::exchange(_slideTweens, {})) slide.Complete();
+}
+
+void StagePositionView::SlideFrom(const std::vector<Slide>& slides) {
+  for (const Slide& slide : slides) {
+    Object& object = slide.container->GetObject();
+    const Vec3 toPosition = object.LocalPosition();
+    const Quat toRotation = object.LocalRotation();
+    if (glm::distance(slide.fromPosition, toPosition) < 1e-4f &&
+        glm::dot(slide.fromRotation, toRotation) > 1 - 1e-6f) {
+      continue;
     }
-  };
-  place(0);
-  _slideTween = Tween(this, kSlideSeconds, place).SetEase(Ease::OutCubic);
+    const auto place = [slide, &object, toPosition, toRotation](float progress) {
+      object.SetLocalPosition(Lerp(slide.fromPosition, toPosition, progress));
+      object.SetLocalRotation(glm::slerp(slide.fromRotation, toRotation, progress));
+      if (slide.container->Model()) slide.container->Model()->SeatPieceViews();
+    };
+    place(0);
+    _slideTweens.push_back(Tween(slide.container, kSlideSeconds, place).SetEase(Ease::OutCubic));
+  }
 }
 
 NutThemeView* StagePositionView::NutBackgroundView() const { return _nutBackgroundView; }

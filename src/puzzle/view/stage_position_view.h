@@ -33,7 +33,7 @@ class StagePositionView : public Component {
              bool isShowTransparentAddContainer);
 
   /// Shows the added container and makes room for it: the others slide to their new places, with
-  /// their pieces.
+  /// their pieces, and it comes in beside them.
   PieceContainerView* AddPieceContainer(const DetailTransforms& detailTransformDTOs);
   /// Puts the sliding containers at their new places at once, so that a move never starts from
   /// a place that is about to change.
@@ -89,15 +89,18 @@ class StagePositionView : public Component {
   std::vector<Vec3> OutermostPoints(const Camera& camera, bool isShowTransparentAddContainer);
   void HandOverToMainCamera();
 
+  /// Where a container was before the containers were laid out again.
   struct Slide {
     Ref<PieceContainerView> container;
-    Vec3 fromPosition, toPosition;
-    Quat fromRotation, toRotation;
+    Vec3 fromPosition;
+    Quat fromRotation;
   };
-  void SlideFrom(std::vector<Slide> slides);
+  Slide Entrance(const std::vector<Slide>& slides) const;
+  /// Each container's slide is its own, and ends with it.
+  void SlideFrom(const std::vector<Slide>& slides);
 
   Ref<Canvas> _canvas;
-  Tween _slideTween;
+  std::vector<Tween> _slideTweens;
   Vec2 _visibleAreaCenterPoint{0};
   bool _useAutoCameraPositionAdjustMode = false;
   int _positionId = 0;
