@@ -16,8 +16,8 @@ namespace {
 
 using BodyBuilder = void (*)(Object& root, int length);
 
-/// A row makes room for the added bolt in a single frame. This lets a bolt and its nuts be seen to
-/// slide to where they already are.
+/// A bolt that jumps to a new place in one frame, as it does when its slide is cut short, is still
+/// seen to slide there with its nuts: their looks follow them.
 class SlideAside : public Component {
   void OnLateFrame() override {
     const Vec3 place = GetObject().Position();
