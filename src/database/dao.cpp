@@ -59,7 +59,10 @@ bool TableDAO::Write(const Records& records) const {
   });
   bool isStored = false;
   const bool kept = sql.SaveTogether([&] {
+    // Pending from the start: should a store throw, none of them is forgotten.
     std::set<const TableDAO*> behind = std::exchange(unsaved.owed, {});
+    unsaved.pending.insert(behind.begin(), behind.end());
+    unsaved.pending.insert(this);
     const bool isBehind = behind.erase(this) > 0;
     for (const TableDAO* table : behind) table->StoreApart(table->CachedRecords());
     isStored = StoreApart(isBehind ? CachedRecords() : records);
@@ -69,8 +72,7 @@ bool TableDAO::Write(const Records& records) const {
 
 bool TableDAO::StoreApart(const Records& records) const {
   const bool isStored = SQLiteHelper::I()->Apart([&] { return Store(records); });
-  Unsaved& unsaved = UnsavedTables();
-  (isStored ? unsaved.pending : unsaved.owed).insert(this);
+  if (!isStored) UnsavedTables().owed.insert(this);
   return isStored;
 }
 

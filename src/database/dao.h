@@ -68,8 +68,7 @@ class TableDAO {
   void CacheTableOf(const nlohmann::json& master);
 
  private:
-  /// Stores `records` apart from the other tables of the save, and keeps account of whether this
-  /// table is owed.
+  /// Stores `records` apart from the other tables of the save, and owes the table when that fails.
   bool StoreApart(const Records& records) const;
   bool Store(const Records& records) const;
   void SetAllColumn();
