@@ -109,7 +109,10 @@ std::string WrapForErrorBox(std::string_view text, int width) {
     size_t next = end + 1;
     if (end == text.npos || end == 0) {
       end = text.substr(0, letters).rfind('/');
-      end = next = end == text.npos || end == 0 ? letters : end + 1;
+      end = end == text.npos || end == 0 ? letters : end + 1;
+      // Not within the bytes of one character.
+      while (end > 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+      next = end;
     }
     wrapped.append(text.substr(0, end)).push_back('\n');
     text.remove_prefix(next);
