@@ -16,8 +16,8 @@ const float kMetalRange = 2.0;
 const float kBounce = 0.38;
 const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
 // A shine lifts the whole face a little and its rim a lot, in the surface's own colour. What would
-// push a channel past white is taken back from all three alike: a yellow whose red is near its top
-// would otherwise turn lemon.
+// push a channel past white, coat and all, is taken back from all three alike: a yellow whose red
+// is near its top would otherwise turn lemon.
 const float kShineFace = 2.5;
 const float kShineRim = 9.0;
 // Behind the grey-out the pieces keep more of their light than the bolts, and both more than the room.
@@ -46,11 +46,10 @@ void main() {
   bounced *= mix(vec3(1.0), kRoomTint, metallic);
   vec3 normal = normalize(vNormalAndShade.xyz);
   float rim = 1.0 - abs(normal.z);
-  vec3 unlit = albedo * (direct + bounced);
-  vec3 shone = unlit + albedo * vShine * (kShineFace + kShineRim * rim * rim);
+  vec3 unlit = albedo * (direct + bounced) + coat * vNormalAndShade.w;
+  vec3 lit = unlit + albedo * vShine * (kShineFace + kShineRim * rim * rim);
   float ceiling = max(max(unlit.r, max(unlit.g, unlit.b)), 1.0);
-  shone *= min(ceiling / max(shone.r, max(shone.g, max(shone.b, 1e-4))), 1.0);
-  vec3 lit = shone + coat * vNormalAndShade.w;
+  lit *= min(ceiling / max(lit.r, max(lit.g, max(lit.b, 1e-4))), 1.0);
   float depth = mix(kPaintDepth, kMetalDepth, metallic);
   oColor = vec4(Veiled(sqrt(clamp(lit + vGlow, 0.0, 1.0)), depth), 1.0) * vColor.a;
 }

@@ -119,21 +119,29 @@ TEST(Studio, AShineBrightensAColourWithoutTurningIt) {
   for (const Color paint :
        {Color{0.94f, 0.05f, 0.14f, 1}, Color{0.07f, 0.29f, 0.95f, 1}, Color::Hex(0xF9E13D)}) {
     SCOPED_TRACE(testing::Message() << paint.r << ", " << paint.g << ", " << paint.b);
-    const MeshInstance plain{.color = {ToLinear(paint), 1}, .glossiness = 0.4f};
-    MeshInstance shining = plain;
-    shining.shine = Vec3(0.12f);
-    for (const Vec3 normal : {Vec3(0, 0, -1), glm::normalize(Vec3(0.9f, 0.2f, -0.3f))}) {
-      const Vec3 before = rgb(studio.Shade(plain, kTransparent, normal, 1));
-      const Vec3 after = rgb(studio.Shade(shining, kTransparent, normal, 1));
-      // Each channel against the strongest: the shine may bring a surface back toward its paint,
-      // which the bounced light tints, but never past it or past where it was.
-      const auto share = [](Vec3 c, int channel) { return c[channel] / std::max({c.r, c.g, c.b}); };
-      for (int channel = 0; channel < 3; ++channel) {
-        EXPECT_LE(share(after, channel),
-                  std::max(share(before, channel), share(rgb(paint), channel)) + 0.01f)
-            << "channel " << channel;
+    for (const float glossiness : {0.4f, 1.f}) {
+      SCOPED_TRACE(testing::Message() << "glossiness " << glossiness);
+      const MeshInstance plain{.color = {ToLinear(paint), 1}, .glossiness = glossiness};
+      MeshInstance shining = plain;
+      shining.shine = Vec3(0.12f);
+      for (const Vec3 normal : {Vec3(0, 0, -1), glm::normalize(Vec3(0.9f, 0.2f, -0.3f))}) {
+        const Vec3 before = rgb(studio.Shade(plain, kTransparent, normal, 1));
+        const Vec3 after = rgb(studio.Shade(shining, kTransparent, normal, 1));
+        // Each channel against the strongest: the shine may bring a surface back toward its paint,
+        // which the bounced light tints, but never past it or past where it was.
+        const auto share = [](Vec3 c, int channel) {
+          return c[channel] / std::max({c.r, c.g, c.b});
+        };
+        for (int channel = 0; channel < 3; ++channel) {
+          EXPECT_LE(share(after, channel),
+                    std::max(share(before, channel), share(rgb(paint), channel)) + 0.01f)
+              << "channel " << channel;
+        }
+        // Under a full coat's highlight a face has no light left to take; its rim has.
+        if (glossiness < 1 || normal.z > -1) {
+          EXPECT_GT(glm::dot(after - before, Vec3(1)), 0.05f) << "the shine does not show";
+        }
       }
-      EXPECT_GT(glm::dot(after - before, Vec3(1)), 0.05f) << "the shine does not show";
     }
   }
 }

@@ -13,8 +13,8 @@ constexpr float kMetalRange = 2;
 /// turning olive. In metal it takes on the colour of the room.
 constexpr float kBounce = 0.38f;
 constexpr Vec3 kRoomTint{0.3f, 0.42f, 0.75f};
-/// A shine lifts the face a little and the rim a lot, but never past white: a channel near its top
-/// would stop there while the others went on, and turn a yellow lemon.
+/// A shine lifts the face a little and the rim a lot, but never past white, coat and all: a channel
+/// near its top would stop there while the others went on, and turn a yellow lemon.
 constexpr float kShineFace = 2.5f;
 constexpr float kShineRim = 9;
 
@@ -84,11 +84,10 @@ Color Studio::Shade(const MeshInstance& surface, Color paint, Vec3 normal, float
   const Vec3 bounced = albedo * albedo * albedo * kBounce * std::max(1 - direct, 0.f) *
                        Lerp(Vec3(1), kRoomTint, surface.metallic);
   const float rim = 1 - std::abs(glm::normalize(normal).z);
-  const Vec3 unlit = albedo * (direct + bounced);
-  Vec3 shone = unlit + albedo * surface.shine * (kShineFace + kShineRim * rim * rim);
+  const Vec3 unlit = albedo * (direct + bounced) + coat * shade;
+  Vec3 lit = unlit + albedo * surface.shine * (kShineFace + kShineRim * rim * rim);
   const auto strongest = [](Vec3 c) { return std::max({c.r, c.g, c.b}); };
-  shone *= std::min(std::max(strongest(unlit), 1.f) / std::max(strongest(shone), 1e-4f), 1.f);
-  const Vec3 lit = shone + coat * shade;
+  lit *= std::min(std::max(strongest(unlit), 1.f) / std::max(strongest(lit), 1e-4f), 1.f);
   const Vec3 color = glm::sqrt(glm::min(lit + surface.glow, 1.f));
   return {color.r, color.g, color.b, surface.color.a};
 }
