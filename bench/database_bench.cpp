@@ -82,7 +82,7 @@ void MeasureStoredMaster() {
             MasterRules::Complete(table->Schema(), std::move(row)));
       }
     }
-    checks.push_back(Milliseconds([&] { MasterRules::CheckGameMaster(tables); }));
+    checks.push_back(Milliseconds([&] { MasterRules::CheckGameMaster(std::move(tables)); }));
   }
   // A tenth of the later launch's budget.
   ReportAtMost("later launch, the check of the stored master", Percentile(checks, 0.5), 60, "ms");

@@ -110,7 +110,7 @@ void GameMasterModel::Check(const MasterRules::Tables& read) const {
       rows.push_back(MasterRules::Complete(table->Schema(), std::move(row)));
     }
   }
-  MasterRules::CheckGameMaster(whole);
+  MasterRules::CheckGameMaster(std::move(whole));
 }
 
 }  // namespace pellow::Shared::Database

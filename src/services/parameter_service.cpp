@@ -1,9 +1,5 @@
 #include "services/parameter_service.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "database/db_model.h"
 #include "database/schema/master_rules.h"
 #include "foundation/const.h"
@@ -28,10 +24,7 @@ int ParameterService::GetMember(std::string_view key) const {
 }
 
 int ParameterService::GetInt(std::string_view key) const {
-  using Limits = std::numeric_limits<int>;
-  const double value = GetParam(key);
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+  return MasterRules::WholeNumber(GetParam(key));
 }
 
 bool ParameterService::GetBool(std::string_view key) const { return GetParam(key) != 0; }

@@ -45,11 +45,12 @@ constexpr Reference kReferences[] = {
     {"stage_position", "stage_position_detail_id", "stage_position_detail", Reference::IsNone},
     {"stage_position", "material_change_set_id", "stage_material_change_set", Reference::IsNone},
     {"stage_position_row", "position_name", "stage_position", Reference::IsAnId, Keeper::Publisher},
-    {"finger_tutorial", "stage_id", "stage_order"},
-    {"finger_tutorial", "sequence_id", "finger_tutorial_step"},
+    {"finger_tutorial", "stage_id", "stage_order", Reference::IsAnId, Keeper::Publisher},
+    {"finger_tutorial", "sequence_id", "finger_tutorial_step", Reference::IsAnId,
+     Keeper::Publisher},
     {"skin_piece", "skin_id", "skin", Reference::IsAnId, Keeper::Publisher},
     {"stage_clear_gift_skin", "skin_id", "skin"},
-    {"background", "skin_id", "skin", Reference::IsNone},
+    {"background", "skin_id", "skin", Reference::IsNone, Keeper::Publisher},
     {"daily_mission", "reward_id", "reward", Reference::IsNone},
 };
 
@@ -181,20 +182,29 @@ void CheckPieces(const Table& contents) {
   }
 }
 
-/// The layouts that a stage or a special stage is played on.
-std::set<int64_t> UsedPositions(const Tables& tables) {
-  std::set<int64_t> used;
+/// Leaves of the tables that may hold rows for no stage only the rows that play reads: the layouts,
+/// contents and plates of the stages.
+void KeepPlayedRows(Tables& tables) {
+  std::set<DataValue> positions, contents;
   for (const std::string_view name : {"stage", "stage_special"}) {
-    for (const DataRow& stage : Table(tables, name).Rows()) used.insert(Int(stage, "position_id"));
+    for (const DataRow& stage : Table(tables, name).Rows()) {
+      positions.insert(stage["position_id"]);
+      contents.insert(stage["content_id"]);
+    }
   }
-  return used;
+  const auto keep = [&](std::string_view name, std::string_view column,
+                        const std::set<DataValue>& used) {
+    if (const auto found = tables.find(name); found != tables.end()) {
+      std::erase_if(found->second, [&](const DataRow& row) { return !used.contains(row[column]); });
+    }
+  };
+  keep("stage_position", "position_id", positions);
+  keep("stage_content", "content_id", contents);
+  keep("stage_plate_content", "content_id", contents);
 }
 
-void CheckLayouts(const Tables& tables, Keeper keeper) {
-  const Table positions(tables, "stage_position");
-  const std::set<int64_t> used = UsedPositions(tables);
+void CheckLayouts(const Table& positions) {
   for (const DataRow& position : positions.Rows()) {
-    if (keeper == Keeper::Game && !used.contains(Int(position, "position_id"))) continue;
     const std::string& name = Text(position, "position_name");
     if (!LayoutNamed(name))
       positions.Refuse(position, Format("position_name {0} is no layout", name));
@@ -249,14 +259,7 @@ void CheckStagesFit(const Tables& tables, std::string_view name) {
   }
 }
 
-/// A parameter's number as the game reads a whole one: truncated, and held within an int.
-int64_t Whole(const DataRow& parameter) {
-  using Limits = std::numeric_limits<int>;
-  const double number = Real(parameter, "number");
-  return std::isnan(number)
-             ? 0
-             : static_cast<int64_t>(std::clamp<double>(number, Limits::min(), Limits::max()));
-}
+int64_t Whole(const DataRow& parameter) { return WholeNumber(Real(parameter, "number")); }
 
 /// The parameter rows by keyword; of two rows with one keyword the later counts, as in the game.
 std::map<std::string, const DataRow*, std::less<>> ParametersByKeyword(const Table& parameters) {
@@ -520,8 +523,7 @@ void CheckRules(const Tables& tables, Keeper keeper) {
   CheckReferences(tables, Keeper::Game);
   if (isPublisher) CheckReferences(tables, Keeper::Publisher);
   CheckPieces(Table(tables, "stage_content"));
-  CheckLayouts(tables, Keeper::Game);
-  if (isPublisher) CheckLayouts(tables, Keeper::Publisher);
+  CheckLayouts(Table(tables, "stage_position"));
   for (const std::string_view stages : {"stage", "stage_special"}) {
     CheckStagesFit(tables, stages);
     CheckFirstMoves(tables, stages);
@@ -553,7 +555,10 @@ DataRow Complete(const TableSchema& schema, DataRow row) {
   return row;
 }
 
-void CheckGameMaster(const Tables& tables) { CheckRules(tables, Keeper::Game); }
+void CheckGameMaster(Tables tables) {
+  KeepPlayedRows(tables);
+  CheckRules(tables, Keeper::Game);
+}
 
 void CheckPublishedMaster(const Tables& tables) { CheckRules(tables, Keeper::Publisher); }
 
@@ -569,6 +574,13 @@ std::optional<LayoutSize> LayoutNamed(std::string_view positionName) {
 std::string LayoutName(LayoutSize size) { return std::to_string(size.capacity * 100 + size.bolts); }
 
 std::span<const Enumeration> EnumeratedParameters() { return kEnumerations; }
+
+int WholeNumber(double number) {
+  using Limits = std::numeric_limits<int>;
+  return std::isnan(number)
+             ? 0
+             : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
 
 int InEnumeration(std::string_view keyword, float value) {
   const auto enumeration = std::ranges::find(kEnumerations, keyword, &Enumeration::keyword);

@@ -9,13 +9,14 @@
 //               colour; a stage's layout is no layout, or the stage does not fit it, or allows no
 //               move at its start; a plate lacks its partner; a visible skin is of no kind or is
 //               got in no way; a visible nut skin lacks a colour in use; a default skin is no
-//               visible skin of its kind.
+//               visible skin of its kind. Layouts, contents and plates that no stage uses are
+//               never read, so only the publisher checks those.
 //   publisher   an id is repeated; a row that play never reads, or reads with a fallback, points to
 //               one that is not there (a stage order's missing stage is played at random, a missing
-//               background is none); a layout that no stage uses is no layout; an invisible skin is
-//               of no kind or is got in no way; an enumerated parameter is outside its enumeration
-//               (the game reads its fallback); a daily mission's count_type names no way of
-//               counting (the game counts it as None).
+//               background is none, a tutorial of no stage or with no steps shows none); an
+//               invisible skin is of no kind or is got in no way; an enumerated parameter is
+//               outside its enumeration (the game reads its fallback); a daily mission's count_type
+//               names no way of counting (the game counts it as None).
 //
 // The publisher also proves every stage winnable by a search, which is too slow for a start.
 #pragma once
@@ -53,9 +54,9 @@ using Tables = std::map<std::string, std::vector<DataRow>, std::less<>>;
 /// Gives every column that `row` lacks its default, as the record of the row would have it.
 DataRow Complete(const TableSchema& schema, DataRow row);
 
-/// Throws UnplayableMaster at the first fault that would stop play: the game's rules. `tables`
-/// holds every game table, its rows Complete().
-void CheckGameMaster(const Tables& tables);
+/// Throws UnplayableMaster at the first fault that would stop play: the game's rules, on the rows
+/// that play reads. `tables` holds every game table, its rows Complete().
+void CheckGameMaster(Tables tables);
 
 /// Throws UnplayableMaster at the first fault of any rule, the game's or the publisher's. `tables`
 /// may hold the version tables too, whose ids are then checked as well.
@@ -86,6 +87,10 @@ struct Enumeration {
 };
 
 std::span<const Enumeration> EnumeratedParameters();
+
+/// A parameter's number as the game reads a whole one: truncated toward zero and held within an
+/// int, and 0 for no number.
+int WholeNumber(double number);
 
 /// `value` truncated toward zero, or the parameter's fallback when that is outside its enumeration.
 int InEnumeration(std::string_view keyword, float value);
