@@ -65,7 +65,7 @@ TEST(WinSearch, FindsNothingWhereTheRulesLeaveNoWay) {
   EXPECT_FALSE(FindWin(noMatch));
   EXPECT_TRUE(FindWin(noMatch, {.sameColor = false}));
 
-  // Seen through, a board has no win, which a search cut short cannot tell.
+  // Seen through, a board has no win; a search that stops at a win has not seen it through.
   EXPECT_TRUE(SearchWin(ParseBoard("2112|2112|")).isExhaustive);
   EXPECT_FALSE(SearchWin(ParseBoard("112|221|", 3)).isExhaustive);
 }

@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "database/schema/master_rules.h"
@@ -44,40 +45,39 @@ std::vector<int> Slots(const SourceRow& container) {
   return slots;
 }
 
+/// The gimmicks that an order row switches on.
+struct Switches {
+  bool hidden = false, plates = false, invisible = false;
+
+  auto operator<=>(const Switches&) const = default;
+};
+
+Switches SwitchesOf(const SourceRow& order) {
+  return {.hidden = order.Int("enable_hide_gimmick") == 1,
+          .plates = order.Int("enable_plate_gimmick") == 1,
+          .invisible = order.Int("enable_invisible_gimmick") == 1};
+}
+
 /// Plays the master's stages as the game sets them up; the rules have checked every row it uses.
 class Stages {
  public:
   explicit Stages(const MasterTables& tables)
       : _tables(tables),
         _contents(ByContent(tables["stage_content"])),
-        _plates(ByContent(tables["stage_plate_content"])) {
-    const auto parameter = [&](std::string_view keyword) {
-      const auto& rows = tables["parameter"].rows;
-      // Of two rows with one keyword the later counts, as in the game.
-      const auto row = std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const SourceRow& row) {
-        return row.Text("keyword") == keyword;
-      });
-      return row != rows.rend() &&
-             static_cast<int>(engine::ParseNumber<float>(row->Text("number")).value()) == 1;
-    };
-    _rules = {.sameColor = parameter("enable_same_color_rule"),
-              .continuousMove = parameter("enable_continuous_piece_move")};
-  }
+        _plates(ByContent(tables["stage_plate_content"])),
+        _rules{.sameColor = Parameter("enable_same_color_rule") == 1,
+               .continuousMove = Parameter("enable_continuous_piece_move") == 1} {}
 
-  /// `order` is the row that switches the gimmicks on, or none.
-  Trial Play(const SourceRow& stage, const SourceRow* order) const {
-    const auto has = [&](std::string_view gimmick) { return order && order->Int(gimmick) == 1; };
+  Trial Play(const SourceRow& stage, Switches switches) const {
     const auto layout = Layout(stage.Int("position_id"));
-    Board board{.capacity = layout.capacity,
-                .hidden = has("enable_hide_gimmick"),
-                .invisible = has("enable_invisible_gimmick")};
+    Board board{
+        .capacity = layout.capacity, .hidden = switches.hidden, .invisible = switches.invisible};
     const int contentId = stage.Int("content_id");
     for (const SourceRow* container : _contents.at(contentId)) {
       board.bolts.push_back(Slots(*container));
     }
     board.bolts.resize(std::max<size_t>(layout.bolts, board.bolts.size()));
-    if (const auto plates = _plates.find(contentId);
-        has("enable_plate_gimmick") && plates != _plates.end()) {
+    if (const auto plates = _plates.find(contentId); switches.plates && plates != _plates.end()) {
       for (const SourceRow* plate : plates->second) board.plates.push_back(Slots(*plate));
     }
     return {&stage, board, _rules};
@@ -86,6 +86,12 @@ class Stages {
   /// Each stage as the game plays it.
   std::vector<Trial> Trials() const {
     std::vector<Trial> trials;
+    // Past the end of the order, or for an order row whose stage is missing, the game draws a
+    // stage above a threshold at random: with no gimmick, with the hidden one every so many
+    // stages, or with the switches of that order row.
+    std::set<Switches> draws = {{}};
+    if (Parameter("enable_hide_gimmick_on_random_span_in_normal") != 0)
+      draws.insert({.hidden = true});
     const auto ordered = [&](std::string_view orders, std::string_view stages, bool isNormal) {
       const auto& stageRows = _tables[stages].rows;
       std::vector<bool> isOrdered(stageRows.size());
@@ -93,20 +99,41 @@ class Stages {
         const auto stage =
             std::ranges::find(stageRows, order.Int("stage_id"),
                               [](const SourceRow& row) { return row.Int("stage_id"); });
-        if (stage == stageRows.end()) continue;  // The game plays a stage at random.
+        if (stage == stageRows.end()) {
+          if (isNormal) draws.insert(SwitchesOf(order));
+          continue;
+        }
         isOrdered[stage - stageRows.begin()] = true;
-        trials.push_back(Play(*stage, &order));
+        trials.push_back(Play(*stage, SwitchesOf(order)));
       }
       for (size_t i = 0; isNormal && i < stageRows.size(); ++i) {
-        if (!isOrdered[i]) trials.push_back(Play(stageRows[i], nullptr));
+        if (!isOrdered[i]) trials.push_back(Play(stageRows[i], {}));
       }
     };
     ordered("stage_order", "stage", true);
     ordered("stage_special_order", "stage_special", false);
+
+    const int threshold = Parameter("random_release_mix_stage_order");
+    for (const SourceRow& stage : _tables["stage"].rows) {
+      if (stage.Int("stage_id") <= threshold) continue;
+      for (const Switches& draw : draws) trials.push_back(Play(stage, draw));
+    }
     return trials;
   }
 
  private:
+  /// As the game reads a whole number; of two rows with one keyword the later counts, as in the
+  /// game.
+  int Parameter(std::string_view keyword) const {
+    const auto& rows = _tables["parameter"].rows;
+    const auto row = std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const SourceRow& row) {
+      return row.Text("keyword") == keyword;
+    });
+    if (row == rows.rend()) return 0;
+    const double number = engine::ParseNumber<double>(row->Text("number")).value_or(0);
+    return Shared::Database::MasterRules::WholeNumber(number);
+  }
+
   Shared::Database::MasterRules::LayoutSize Layout(int positionId) const {
     for (const SourceRow& position : _tables["stage_position"].rows) {
       if (position.Int("position_id") == positionId) {
