@@ -138,7 +138,8 @@ std::map<const Object*, std::vector<Vec3>> BasesByRow() {
   return rows;
 }
 
-/// The parameter is the board: a row of two, and a row of three behind a row of two.
+/// The parameter is the board: a row of three; and two rows of three, the front one gaining the
+/// added bolt.
 class AddedBolt : public testing::TestWithParam<std::string> {};
 
 // It comes in as the others make room, and no two bases meet on the way.

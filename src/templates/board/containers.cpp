@@ -16,8 +16,8 @@ namespace {
 
 using BodyBuilder = void (*)(Object& root, int length);
 
-/// A bolt that jumps to a new place in one frame, as it does when its slide is cut short, is still
-/// seen to slide there with its nuts: their looks follow them.
+/// The looks of a bolt and its nuts follow it a moment behind, wherever it goes: a slide that is
+/// cut short, which puts the bolt at its new place in one frame, is still seen to slide there.
 class SlideAside : public Component {
   void OnLateFrame() override {
     const Vec3 place = GetObject().Position();
