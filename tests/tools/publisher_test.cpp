@@ -114,6 +114,19 @@ TEST(Publisher, RefusesEveryBadMaster) {
   }
 }
 
+// Where the nuts hide, a full bolt of one colour is not finished, and its top can be moved.
+TEST(Publisher, PublishesAStageOfFullBoltsWhoseNutsHide) {
+  MasterTables tables(PELLOW_MASTER_DIR);
+  ASSERT_EQ(tables["stage_order"].rows.at(10).Int("enable_hide_gimmick"), 1);
+  tables.Merge("stage_content",
+               "id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\n"
+               "57\t6\t6\t6\t6\n58\t3\t3\t3\t3\n59\t4\t4\t4\t4");
+  EXPECT_NO_THROW(tools::Check(tables));
+  tables.Merge("stage_order", "stage_id\tenable_hide_gimmick\n11\t0");
+  EXPECT_THAT([&] { tools::Check(tables); },
+              ThrowsMessage<BadTable>(EndsWith("stage_id 11 allows no move at its start")));
+}
+
 TEST(Publisher, RefusesABoardThatCannotBeBuilt) {
   MasterTables tables(PELLOW_MASTER_DIR);
   tables.Merge("stage_content",

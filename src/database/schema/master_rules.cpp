@@ -275,15 +275,16 @@ struct StartBolt {
 };
 
 /// Whether some tap can move a nut at the start. A plate on a top takes a nut of any colour; a full
-/// bolt of one colour is finished and gives none.
-bool HasFirstMove(std::span<const StartBolt> bolts, int capacity, bool isSameColour) {
+/// bolt of one colour is finished and gives none, unless its nuts hide.
+bool HasFirstMove(std::span<const StartBolt> bolts, int capacity, bool isSameColour,
+                  bool isHidden) {
   const auto isFull = [capacity](const StartBolt& bolt) {
     return std::ssize(bolt.colours) >= capacity;
   };
   for (const StartBolt& from : bolts) {
     if (from.colours.empty()) continue;
     const int colour = from.colours.back();
-    if (isFull(from) && std::ranges::count(from.colours, colour) == capacity) continue;
+    if (!isHidden && isFull(from) && std::ranges::count(from.colours, colour) == capacity) continue;
     for (const StartBolt& to : bolts) {
       if (&to == &from || isFull(to)) continue;
       if (to.colours.empty() || to.isTopPlated || !isSameColour || to.colours.back() == colour) {
@@ -294,8 +295,8 @@ bool HasFirstMove(std::span<const StartBolt> bolts, int capacity, bool isSameCol
   return false;
 }
 
-/// The bolts of a stage's layout, filled from the first. A plate counts whichever order row plays
-/// the stage, so that no stage is refused that one of them could play.
+/// The bolts of a stage's layout, filled from the first, with the plates of `plates` where the
+/// stage is played with them.
 std::vector<StartBolt> StartBolts(const Containers& containers, const Containers* plates,
                                   LayoutSize layout) {
   std::vector<StartBolt> bolts(std::max<size_t>(layout.bolts, containers.size()));
@@ -315,7 +316,44 @@ std::vector<StartBolt> StartBolts(const Containers& containers, const Containers
   return bolts;
 }
 
-/// A stage without a first move can never be won, and offers no booster either.
+/// The gimmicks that change the first move: whether the nuts hide, and whether plates lie on them.
+using Play = std::pair<bool, bool>;
+
+/// The ways in which each stage of `name` is played, by its stage_id: as each of its order rows
+/// switches the gimmicks, and for a normal stage above the threshold of random draws also as such
+/// a draw plays it (with none, hidden every so many stages, or with the switches of an order row
+/// whose stage is missing). A normal stage that nothing plays is taken as played without any.
+std::map<int64_t, std::set<Play>> PlaysOf(const Tables& tables, std::string_view name) {
+  const bool isNormal = name == "stage";
+  const auto switches = [](const DataRow& order) {
+    return Play(Int(order, "enable_hide_gimmick") == 1, Int(order, "enable_plate_gimmick") == 1);
+  };
+  std::map<int64_t, std::set<Play>> plays;
+  for (const DataRow& stage : Table(tables, name).Rows()) plays[Int(stage, "stage_id")];
+  std::set<Play> draws = {{false, false}};
+  for (const DataRow& order :
+       Table(tables, isNormal ? "stage_order" : "stage_special_order").Rows()) {
+    const auto stage = plays.find(Int(order, "stage_id"));
+    (stage != plays.end() ? stage->second : draws).insert(switches(order));
+  }
+  if (!isNormal) return plays;
+
+  const auto parameters = ParametersByKeyword(Table(tables, "parameter"));
+  const auto whole = [&](std::string_view keyword) {
+    const auto row = parameters.find(keyword);
+    return row == parameters.end() ? 0 : Whole(*row->second);
+  };
+  if (whole("enable_hide_gimmick_on_random_span_in_normal") != 0) draws.insert({true, false});
+  const int64_t threshold = whole("random_release_mix_stage_order");
+  for (auto& [stageId, ways] : plays) {
+    if (stageId > threshold) ways.insert(draws.begin(), draws.end());
+    if (ways.empty()) ways.insert({false, false});
+  }
+  return plays;
+}
+
+/// A stage without a first move can never be won, and offers no booster either: in every way in
+/// which it is played, some nut can be moved at once.
 void CheckFirstMoves(const Tables& tables, std::string_view name) {
   const Table stages(tables, name);
   const auto contents = ByContent(Table(tables, "stage_content"));
@@ -323,13 +361,17 @@ void CheckFirstMoves(const Tables& tables, std::string_view name) {
   const auto parameters = ParametersByKeyword(Table(tables, "parameter"));
   const auto sameColour = parameters.find("enable_same_color_rule");
   const bool isSameColour = sameColour != parameters.end() && Whole(*sameColour->second) == 1;
+  const auto plays = PlaysOf(tables, name);
   for (const DataRow& stage : stages.Rows()) {
     const int64_t contentId = Int(stage, "content_id");
     const auto plated = plates.find(contentId);
     const LayoutSize layout = LayoutOf(tables, stage);
-    const Containers* marks = plated != plates.end() ? &plated->second : nullptr;
-    if (!HasFirstMove(StartBolts(contents.at(contentId), marks, layout), layout.capacity,
-                      isSameColour)) {
+    for (const auto& [isHidden, isPlated] : plays.at(Int(stage, "stage_id"))) {
+      const Containers* marks = isPlated && plated != plates.end() ? &plated->second : nullptr;
+      if (HasFirstMove(StartBolts(contents.at(contentId), marks, layout), layout.capacity,
+                       isSameColour, isHidden)) {
+        continue;
+      }
       stages.Refuse(stage,
                     Format("stage_id {0} allows no move at its start", Int(stage, "stage_id")));
     }
