@@ -268,6 +268,13 @@ std::map<std::string, const DataRow*, std::less<>> ParametersByKeyword(const Tab
   return rows;
 }
 
+/// A parameter as the game reads a whole one, and 0 when there is none.
+int64_t WholeParameter(const Tables& tables, std::string_view keyword) {
+  const auto parameters = ParametersByKeyword(Table(tables, "parameter"));
+  const auto row = parameters.find(keyword);
+  return row == parameters.end() ? 0 : Whole(*row->second);
+}
+
 /// A bolt at the start: its colours from the bottom up, and whether a plate lies on its top.
 struct StartBolt {
   std::vector<int> colours;
@@ -338,11 +345,7 @@ std::map<int64_t, std::set<Play>> PlaysOf(const Tables& tables, std::string_view
   }
   if (!isNormal) return plays;
 
-  const auto parameters = ParametersByKeyword(Table(tables, "parameter"));
-  const auto whole = [&](std::string_view keyword) {
-    const auto row = parameters.find(keyword);
-    return row == parameters.end() ? 0 : Whole(*row->second);
-  };
+  const auto whole = [&](std::string_view keyword) { return WholeParameter(tables, keyword); };
   if (whole("enable_hide_gimmick_on_random_span_in_normal") != 0) draws.insert({true, false});
   const int64_t threshold = whole("random_release_mix_stage_order");
   for (auto& [stageId, ways] : plays) {
@@ -358,9 +361,7 @@ void CheckFirstMoves(const Tables& tables, std::string_view name) {
   const Table stages(tables, name);
   const auto contents = ByContent(Table(tables, "stage_content"));
   const auto plates = ByContent(Table(tables, "stage_plate_content"));
-  const auto parameters = ParametersByKeyword(Table(tables, "parameter"));
-  const auto sameColour = parameters.find("enable_same_color_rule");
-  const bool isSameColour = sameColour != parameters.end() && Whole(*sameColour->second) == 1;
+  const bool isSameColour = WholeParameter(tables, "enable_same_color_rule") == 1;
   const auto plays = PlaysOf(tables, name);
   for (const DataRow& stage : stages.Rows()) {
     const int64_t contentId = Int(stage, "content_id");
