@@ -15,17 +15,30 @@ namespace {
 
 GameMasterModel& Master() { return DBModel::I()->Game; }
 
-// A random row above the threshold that is not in the queue. Should the table be too small for
-// that, a repeat is better than an early stage, and an early stage is better than none.
+/// A switch of an order row counts when it is exactly 1.
+StageDeal::Gimmicks GimmicksOf(const auto& order) {
+  return {.hidden = order.EnableHideGimmick == 1,
+          .plates = order.EnablePlateGimmick == 1,
+          .invisible = order.EnableInvisibleGimmick == 1};
+}
+
+template <class Orders, class Stages>
+StageDeal::Deck DeckOf(const Orders& orders, const Stages& stages, int threshold, int hideSpan) {
+  StageDeal::Deck deck{.threshold = threshold, .hideSpan = hideSpan};
+  for (const auto& order : orders.Values())
+    deck.orders.push_back({order->StageId, GimmicksOf(*order)});
+  for (const auto& stage : stages.Values()) deck.stages.push_back(stage->StageId);
+  return deck;
+}
+
+/// A row of the draw's pool, uniformly at random; null only for an empty table.
 template <class T>
 RowPtr<T> Draw(const RowList<T>& rows, int threshold, const std::deque<int>& queue) {
-  RowList<T> above, fresh;
-  for (const RowPtr<T>& row : rows) {
-    if (row->StageId <= threshold) continue;
-    above.push_back(row);
-    if (std::ranges::find(queue, row->StageId) == queue.end()) fresh.push_back(row);
-  }
-  return LinqExt::RandomAt(!fresh.empty() ? fresh : !above.empty() ? above : rows);
+  std::vector<int> ids;
+  for (const RowPtr<T>& row : rows) ids.push_back(row->StageId);
+  RowList<T> pool;
+  for (const size_t row : StageDeal::DrawPool(ids, threshold, queue)) pool.push_back(rows[row]);
+  return LinqExt::RandomAt(pool);
 }
 
 void Enqueue(std::deque<int>& queue, int maxCount, int stageId) {
@@ -42,8 +55,6 @@ void AdoptLook(auto& order, int drawnStageId) {
   order.BackgroundId = own->BackgroundId;
 }
 
-bool IsMultiple(int number, int span) { return span != 0 && number % span == 0; }
-
 }  // namespace
 
 void StageService::Init() {
@@ -59,28 +70,28 @@ void StageService::Init() {
 }
 
 StageData StageService::GetStageDataAtNormal(int stageNum) {
-  const bool isPast = IsReachLastNormalStage(stageNum);
-  const auto authored = FindRow(Master().StageOrder, &StageOrderDTO::StageId, stageNum);
-  StageOrderDTO order = authored ? *authored : MakeOrder(stageNum);
+  const StageDeal::Level level = StageDeal::NormalLevel(NormalDeck(), stageNum);
+  const RowList<StageOrderDTO>& orders = Master().StageOrder.Values();
+  StageOrderDTO order = level.order ? *orders[*level.order] : MakeOrder(stageNum, level);
 
-  auto stage = isPast ? nullptr : FindRow(Master().Stage, &StageDTO::StageId, stageNum);
+  auto stage = level.stage ? Master().Stage.Values()[*level.stage] : nullptr;
   if (!stage) {
     stage = GetUnlockNormalStageAtRandom();
     if (!stage) throw MissingStageError(Format("there is no stage {0}", stageNum));
     SetStageQueue(*stage);
-    if (isPast) AdoptLook(order, stage->StageId);
+    if (level.isPast) AdoptLook(order, stage->StageId);
   }
   return {*stage, order, StagePositionService::I()->GetStagePosition(stage->PositionId)};
 }
 
-StageOrderDTO StageService::MakeOrder(int stageNum) const {
+StageOrderDTO StageService::MakeOrder(int stageNum, const StageDeal::Level& level) const {
   StageOrderDTO order{};
   order.StageId = stageNum;
   order.IsShowAds = 1;
   order.StartBarColor = _defaultBarColorCode;
-  if (IsReachLastNormalStage(stageNum)) {
-    order.EnableHideGimmick = IsMultiple(stageNum, _randomHideGimmickSpanNormal);
-    order.IsAskSpecialStageOnClear = IsMultiple(stageNum, _randomAppealSpecialStageSpan);
+  order.EnableHideGimmick = level.gimmicks.hidden;
+  if (level.isPast) {
+    order.IsAskSpecialStageOnClear = StageDeal::IsMultiple(stageNum, _randomAppealSpecialStageSpan);
     order.IsHard = 1;
     order.StartBarColor = _hardBarColorCode;
   }
@@ -88,21 +99,31 @@ StageOrderDTO StageService::MakeOrder(int stageNum) const {
 }
 
 StageData StageService::GetStageDataAtSpecial(int stageNum) {
-  const auto& orders = Master().StageSpecialOrder;
-  const auto authored = FindRow(orders, &StageSpecialOrderDTO::StageId, stageNum);
-  const auto chosen =
-      authored ? authored
-               : Draw(orders.Values(), _randomThresholdSpecialStageId, _stageSpecialQueue);
+  const StageDeal::Level level = StageDeal::SpecialLevel(SpecialDeck(), stageNum);
+  const RowList<StageSpecialOrderDTO>& orders = Master().StageSpecialOrder.Values();
+  const auto chosen = level.order
+                          ? orders[*level.order]
+                          : Draw(orders, _randomThresholdSpecialStageId, _stageSpecialQueue);
   const auto stage =
       chosen ? FindRow(Master().StageSpecial, &StageSpecialDTO::StageId, chosen->StageId) : nullptr;
   if (!stage) throw MissingStageError(Format("there is no special stage {0}", stageNum));
 
   StageSpecialOrderDTO order = *chosen;
-  if (!authored) {
+  if (!level.order) {
     SetStageSpecialQueue(*stage);
     AdoptLook(order, stage->StageId);
   }
   return {*stage, order, StagePositionService::I()->GetStagePosition(stage->PositionId)};
+}
+
+StageDeal::Deck StageService::NormalDeck() const {
+  return DeckOf(Master().StageOrder, Master().Stage, _randomThresholdStageId,
+                _randomHideGimmickSpanNormal);
+}
+
+StageDeal::Deck StageService::SpecialDeck() const {
+  return DeckOf(Master().StageSpecialOrder, Master().StageSpecial, _randomThresholdSpecialStageId,
+                0);
 }
 
 bool StageService::IsReachLastNormalStage(int stageId) const {

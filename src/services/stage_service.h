@@ -10,6 +10,7 @@
 #include <string>
 
 #include "database/schema/master_rows.h"
+#include "database/schema/stage_deal.h"
 #include "foundation/singleton.h"
 #include "services/rows.h"
 #include "services/stage_data.h"
@@ -47,13 +48,17 @@ class StageService : public Singleton<StageService> {
   RowList<StageDTO> Debug_GetStageDTOs() const;
   RowList<StageSpecialDTO> Debug_GetStageSpecialDTOs() const;
 
+  /// What dealing reads of the master and the parameters, for the two orders.
+  StageDeal::Deck NormalDeck() const;
+  StageDeal::Deck SpecialDeck() const;
+
   // Counted by the in-game scene: failures of this stage, and clears past the two orders.
   int GameOverCount = 0;
   int OverPreparationCount = 0;
   int OverPreparationSpecialCount = 0;
 
  private:
-  StageOrderDTO MakeOrder(int stageNum) const;
+  StageOrderDTO MakeOrder(int stageNum, const StageDeal::Level& level) const;
 
   std::deque<int> _stageQueue;
   std::deque<int> _stageSpecialQueue;

@@ -265,6 +265,19 @@ TEST_F(MasterDownload, AGameMasterIsTakenWithRowsThatPlayNeverReadsOrReadsWithAF
   }
 }
 
+TEST_F(MasterDownload, AGameMasterWhoseStagesCanBeWonIsTaken) {
+  int version = 1;
+  const tools::MasterTables shipped = tables;
+  for (const BadMaster& winnable : WinnableMasters()) {
+    SCOPED_TRACE(winnable.name);
+    tables = shipped;
+    winnable.Spoil(tables);
+    Release(version++, winnable.name);
+    ASSERT_EQ(Load(), kLoaded);
+    EXPECT_EQ(Shell("SELECT text FROM word WHERE keyword = 'test';"), winnable.name + "\n");
+  }
+}
+
 TEST_F(MasterDownload, AStoredGameMasterThatCannotBePlayedIsFetchedAgain) {
   Release(1, "first");
   const std::string marker = gameFile.string() + ".500";

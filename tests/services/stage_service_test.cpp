@@ -6,6 +6,16 @@
 
 #include "support/game.h"
 
+namespace pellow::Shared::Database::StageDeal {
+
+void PrintTo(const Dealt& dealt, std::ostream* out) {
+  *out << "row " << dealt.stage << (dealt.gimmicks.hidden ? " hidden" : "")
+       << (dealt.gimmicks.plates ? " plates" : "")
+       << (dealt.gimmicks.invisible ? " invisible" : "");
+}
+
+}  // namespace pellow::Shared::Database::StageDeal
+
 namespace pellow::test {
 namespace {
 
@@ -104,6 +114,72 @@ TEST(Stages, AreDrawnWithoutTheQueueAndThenWithoutTheThresholdWhenNoneIsLeft) {
   ClearRows(DBModel::I()->Game.Stage);
   EXPECT_THROW(Normal(100), MissingStageError);
 }
+
+namespace StageDeal = Shared::Database::StageDeal;
+
+StageDeal::Gimmicks GimmicksOf(const StageData& stage) {
+  return {stage.EnableHideGimmick, stage.EnablePlateGimmick, stage.EnableInvisibleGimmick};
+}
+
+struct Deals {
+  const char* name;
+  float threshold;
+  void (*edit)(GameMasterModel&);
+};
+
+void PrintTo(const Deals& deals, std::ostream* out) { *out << deals.name; }
+
+const Deals kDeals[] = {
+    {"AsWritten", 5, [](GameMasterModel&) {}},
+    // Level 3 is a gap in the order, and level 12 lies past it with its own order row.
+    {"AGapAndALevelPastTheOrderWithItsOwnRow", 5,
+     [](GameMasterModel& master) {
+       master.StageOrder.Values()[2]->StageId = 12;
+       master.StageOrder.Values()[2]->EnablePlateGimmick = 1;
+       master.StageOrder.Values()[4]->EnableHideGimmick = 1;
+       master.StageSpecialOrder.Values()[3]->EnableInvisibleGimmick = 1;
+     }},
+    {"AThresholdAboveEveryStage", 99,
+     [](GameMasterModel& master) { master.StageOrder.Values()[1]->EnablePlateGimmick = 1; }},
+    {"AnOrderRowWithoutItsStage", 5,
+     [](GameMasterModel& master) {
+       master.Stage.Values()[1]->StageId = 0;
+       master.StageOrder.Values()[1]->EnableInvisibleGimmick = 1;
+     }},
+};
+
+class Dealing : public testing::TestWithParam<Deals> {};
+
+// The checks of a master walk the list of the ways in which stages are dealt; the game deals in
+// those ways and in no other, however far a player goes.
+TEST_P(Dealing, GoesOnlyTheWaysThatTheChecksOfAMasterWalk) {
+  Game game(WithDraws(GetParam().threshold, 1));
+  GetParam().edit(DBModel::I()->Game);
+  StageService& stages = *StageService::I();
+
+  std::set<StageDeal::Dealt> normal, special;
+  const StageDeal::Deck normalDeck = stages.NormalDeck(), specialDeck = stages.SpecialDeck();
+  // A level that draws draws anew each time that it is played, and three plays in a row draw
+  // three stages.
+  for (int level = 1; level <= 150; ++level) {
+    for (int play = 0; play < 3; ++play) {
+      const StageData stage = Normal(level);
+      normal.insert(
+          {StageDeal::RowOf(normalDeck.stages, stage.StageId).value(), GimmicksOf(stage)});
+    }
+  }
+  for (int level = 1; level <= 30; ++level) {
+    for (int play = 0; play < 3; ++play) {
+      const StageData stage = stages.GetStageDataAtSpecial(level);
+      special.insert(
+          {StageDeal::RowOf(specialDeck.stages, stage.StageId).value(), GimmicksOf(stage)});
+    }
+  }
+  EXPECT_EQ(normal, StageDeal::NormalDeals(normalDeck));
+  EXPECT_EQ(special, StageDeal::SpecialDeals(specialDeck));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Dealing, testing::ValuesIn(kDeals), testing::PrintToStringParamName());
 
 TEST(SpecialStages, KeepTheirOwnSwitchesAndBorrowALookOnlyWhenDrawn) {
   Game game(WithDraws(0, 0));

@@ -8,10 +8,52 @@ void BadMaster::Spoil(tools::MasterTables& tables) const {
   } else {
     tables.Merge(table, tsv, "bad.tsv");
   }
+  for (const auto& [other, rows] : alsoMerged) tables.Merge(other, rows, "bad.tsv");
 }
+
+namespace {
+
+constexpr char kPieces[] = "id\tcontent_id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\tpiece_5\n";
+
+/// Stage `stageId` on `layout`, with a new content of its own: the bolts `bolts`, as rows of
+/// pieces, and where `plates` is not empty, marks of the same shape.
+std::vector<std::pair<std::string, std::string>> OwnStage(
+    int stageId, int layout, const std::vector<std::string>& bolts,
+    const std::vector<std::string>& plates = {}) {
+  const std::string content = std::to_string(90000 + stageId);
+  std::string pieces = kPieces, marks = kPieces;
+  for (size_t i = 0; i < bolts.size(); ++i) {
+    const std::string id = std::to_string(90000 + stageId * 10 + i) + "\t" + content + "\t";
+    pieces += id + bolts[i] + "\n";
+    if (!plates.empty()) marks += id + plates[i] + "\n";
+  }
+  std::vector<std::pair<std::string, std::string>> changes = {
+      {"stage", "stage_id\tcontent_id\tposition_id\n" + std::to_string(stageId) + "\t" + content +
+                    "\t" + std::to_string(layout)},
+      {"stage_content", pieces}};
+  if (!plates.empty()) changes.emplace_back("stage_plate_content", marks);
+  return changes;
+}
+
+/// An order row's gimmicks: hidden, plates and invisible.
+std::string Gimmicks(int stageId, int hidden, int plates, int invisible = 0) {
+  return "stage_id\tenable_hide_gimmick\tenable_plate_gimmick\tenable_invisible_gimmick\n" +
+         std::to_string(stageId) + "\t" + std::to_string(hidden) + "\t" + std::to_string(plates) +
+         "\t" + std::to_string(invisible);
+}
+
+std::vector<std::pair<std::string, std::string>> Also(
+    std::vector<std::pair<std::string, std::string>> changes,
+    std::initializer_list<std::pair<std::string, std::string>> more) {
+  changes.insert(changes.end(), more);
+  return changes;
+}
+
+}  // namespace
 
 std::vector<BadMaster> BadMasters() {
   const std::string stage3 = "stage.tsv:4: content_id 3 has ";
+  const std::string noMove = " allows no move at its start";
   return {
       {"no stages", "stage", "stage_id\tcontent_id\tposition_id", true,
        "bad.tsv:1: the table needs a row"},
@@ -49,6 +91,31 @@ std::vector<BadMaster> BadMasters() {
       {"a piece of a skin twice", "skin_piece", "id\tskin_id\tpiece_id\n99998\t1\t10\n99999\t1\t10",
        false, "bad.tsv:3: skin_id 1 with piece_id 10 is already in bad.tsv:2"},
 
+      // Each way that a level deals a stage, and plays it, needs a first move.
+      {"a plated top", "stage_order", Gimmicks(50, 0, 1), false, "bad.tsv:2: stage_id 50" + noMove,
+       false,
+       OwnStage(50, 403, {"1\t2\t1\t2\t0", "2\t1\t2\t1\t0"}, {"0\t0\t0\t1\t0", "0\t0\t0\t0\t0"})},
+      // Past the order, level 301 has an order row of its own: its plates come with any stage that
+      // it draws, while stage 150 is played without at its own level.
+      {"a draw with the plates of its level", "stage_order",
+       "id\tstage_id\tenable_plate_gimmick\n50\t301\t1", false, "bad.tsv:2: stage_id 150" + noMove,
+       false,
+       Also(OwnStage(150, 403, {"1\t2\t1\t2\t0", "2\t1\t2\t1\t0"},
+                     {"0\t0\t0\t1\t0", "0\t0\t0\t0\t0"}),
+            {{"stage_order", Gimmicks(150, 0, 0)},
+             {"stage", "stage_id\tcontent_id\tposition_id\n301\t1\t403"}})},
+      // With no stage above the threshold a draw takes any, without gimmicks: full bolts that hide
+      // in their own level have no move there.
+      {"a draw when none lies above the threshold", "parameter",
+       "keyword\tnumber\nrandom_release_mix_stage_order\t300", false,
+       "bad.tsv:2: stage_id 50" + noMove, false,
+       Also(OwnStage(50, 404, {"1\t1\t1\t1\t0", "2\t2\t2\t2\t0", "3\t3\t3\t3\t0"}),
+            {{"stage_order", Gimmicks(50, 1, 0)}})},
+      // The plate lies on the fourth nut of each, above an empty slot: two plated tops.
+      {"a plate above an empty slot", "stage_order", Gimmicks(50, 0, 1), false,
+       "bad.tsv:2: stage_id 50" + noMove, false,
+       OwnStage(50, 404, {"0\t1\t2\t1\t2", "0\t2\t1\t2\t1"}, {"0\t0\t0\t0\t1", "0\t0\t0\t0\t0"})},
+
       // What the game never reads, or reads with a fallback, is the author's mistake alone.
       {"an invisible skin of a later version", "skin",
        "id\tskin_id\tskin_type\tacquisition_type\tis_visible\n999\t900\t4\t3\t0", false,
@@ -82,6 +149,24 @@ std::vector<BadMaster> BadMasters() {
       {"a stage that cannot be won", "stage_content",
        "id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\n1\t2\t1\t1\t2\n2\t2\t1\t1\t2\n3\t0\t0\t0\t0", false,
        "stage.tsv:2: stage_id 1 cannot be won: every way of playing it ends with no move", true},
+  };
+}
+
+std::vector<BadMaster> WinnableMasters() {
+  return {
+      // Four moves: the plate holds both bottom nuts until the rest of each bolt is away.
+      {"full bolts under a plate", "stage_order", Gimmicks(50, 0, 1), false, "", true,
+       OwnStage(50, 404, {"1\t1\t1\t1\t0", "2\t2\t2\t2\t0"}, {"1\t0\t0\t0\t0", "0\t0\t0\t0\t0"})},
+      // The plate joins the lowest nut of each, where the game puts it.
+      {"a plate on the lowest nut above an empty slot", "stage_order", Gimmicks(50, 0, 1), false,
+       "", true,
+       OwnStage(50, 404, {"0\t1\t1\t1\t2", "0\t2\t2\t2\t1"}, {"0\t1\t0\t0\t0", "0\t0\t0\t0\t0"})},
+      {"full bolts that hide", "stage_order", Gimmicks(50, 1, 0), false, "", true,
+       OwnStage(50, 404, {"1\t1\t1\t1\t0", "2\t2\t2\t2\t0", "3\t3\t3\t3\t0"})},
+      // Nearly every move is legal, and a win is long.
+      {"no colour rule and no runs", "parameter",
+       "keyword\tnumber\nenable_same_color_rule\t0\nenable_continuous_piece_move\t0", false, "",
+       true},
   };
 }
 

@@ -21,6 +21,8 @@ struct BadMaster {
   std::string refusal;
   /// Whether the game plays it all the same.
   bool isPlayable = false;
+  /// Merged after `tsv`, each into its table, from "bad.tsv" too.
+  std::vector<std::pair<std::string, std::string>> alsoMerged;
 
   /// Applies the change to `tables`.
   void Spoil(tools::MasterTables& tables) const;
@@ -30,5 +32,9 @@ struct BadMaster {
 /// stage_content; stage 3, on layout 405, holds the content 3, whose five containers are rows 8 to
 /// 12.
 std::vector<BadMaster> BadMasters();
+
+/// Game masters with stages that the game plays in the ways that they are dealt, and wins; the
+/// publisher and the game take each. Their refusals are empty.
+std::vector<BadMaster> WinnableMasters();
 
 }  // namespace pellow::test

@@ -114,6 +114,16 @@ TEST(Publisher, RefusesEveryBadMaster) {
   }
 }
 
+TEST(Publisher, PublishesEveryMasterWhoseStagesCanBeWonAsTheyAreDealt) {
+  const MasterTables shipped(PELLOW_MASTER_DIR);
+  for (const BadMaster& winnable : WinnableMasters()) {
+    SCOPED_TRACE(winnable.name);
+    MasterTables tables = shipped;
+    winnable.Spoil(tables);
+    EXPECT_NO_THROW(tools::Check(tables));
+  }
+}
+
 // Where the nuts hide, a full bolt of one colour is not finished, and its top can be moved.
 TEST(Publisher, PublishesAStageOfFullBoltsWhoseNutsHide) {
   MasterTables tables(PELLOW_MASTER_DIR);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "database/schema/master_rules.h"
+
 namespace pellow::test {
 namespace {
 
@@ -19,6 +21,36 @@ Position After(const Board& board, std::vector<Move> moves) {
 }
 
 Position::Key KeyOf(std::string_view board) { return Position(ParseBoard(board)).GetKey(); }
+
+Board Hiding(Board board) {
+  board.hidden = true;
+  return board;
+}
+
+TEST(Position, FollowsTheRulesOfGimmicks) {
+  const struct {
+    const char* what;
+    Board board;
+    std::vector<Move> moves;
+    Board outcome;
+  } kCases[] = {
+      {"a hidden nut stops a run",
+       Hiding(ParseBoard("2111|2|")),
+       {{0, 2}},
+       Hiding(ParseBoard("211|2|1"))},
+      {"it shows once it is on top",
+       Hiding(ParseBoard("2111|2||")),
+       {{0, 2}, {0, 3}},
+       Hiding(ParseBoard("21|2|1|1"))},
+      {"an invisible nut goes alone",
+       {.capacity = 4, .bolts = {{2, 1, 1}, {2}, {}}, .invisible = true},
+       {{0, 2}},
+       {.capacity = 4, .bolts = {{2, 1}, {2}, {1}}, .invisible = true}},
+  };
+  for (const auto& [what, board, moves, outcome] : kCases) {
+    EXPECT_EQ(After(board, moves).GetKey(), Position(outcome).GetKey()) << what;
+  }
+}
 
 TEST(Position, FollowsTheRulesOfPlates) {
   const struct {
@@ -68,6 +100,51 @@ TEST(WinSearch, FindsNothingWhereTheRulesLeaveNoWay) {
   // Seen through, a board has no win; a search that stops at a win has not seen it through.
   EXPECT_TRUE(SearchWin(ParseBoard("2112|2112|")).isExhaustive);
   EXPECT_FALSE(SearchWin(ParseBoard("112|221|", 3)).isExhaustive);
+}
+
+// Each board with its truth, worked out by hand: the start check of a master, the board of the
+// search and the search itself must all come to it.
+TEST(MoveRule, GivesTheStartCheckAndTheSearchOneTruth) {
+  const struct {
+    const char* what;
+    Board board;
+    Rules rules;
+    bool hasMove, isWinnable;
+  } kCases[] = {
+      {"a plate holds a top", ParseBoard("1212-|2121|"), {}, false, false},
+      {"it holds full bolts too", ParseBoard("1111-|2222|"), {}, false, false},
+      {"a plate keeps a full bolt of one colour unfinished",
+       ParseBoard("1-111|2222||"),
+       {},
+       true,
+       true},
+      {"so do hidden nuts", Hiding(ParseBoard("1111|2222|3333|")), {}, true, true},
+      {"full and mixed", ParseBoard("12|21", 2), {}, false, false},
+      {"no top matches", ParseBoard("213|323|1|12", 3), {}, false, false},
+      {"unless colours may mix", ParseBoard("213|323|1|12", 3), {.sameColor = false}, true, true},
+      {"a move that leads nowhere", ParseBoard("112|221|", 3), {}, true, true},
+      {"nor does it with a plate", ParseBoard("1-12|221|", 3), {}, true, false},
+      {"two bolts that mirror each other", ParseBoard("2112|2112|"), {}, true, false},
+  };
+  for (const auto& [what, board, rules, hasMove, isWinnable] : kCases) {
+    SCOPED_TRACE(what);
+    Shared::Database::MasterRules::StagePlay play{
+        .layout = {board.capacity, static_cast<int>(board.bolts.size())},
+        .gimmicks = {.hidden = board.hidden, .plates = true, .invisible = board.invisible},
+        .bolts = board.bolts,
+        .plates = board.plates};
+    EXPECT_EQ(HasFirstMove(play, {rules.sameColor, rules.continuousMove}), hasMove);
+    EXPECT_EQ(!Position(board, rules).LegalMoves().empty(), hasMove);
+
+    const WinSearch search = SearchWin(board, rules);
+    ASSERT_EQ(search.win.has_value(), isWinnable);
+    EXPECT_EQ(search.isExhaustive, !isWinnable);
+    if (isWinnable) {
+      Position position(board, rules);
+      for (const Move move : *search.win) position.Play(move);
+      EXPECT_TRUE(position.IsWon());
+    }
+  }
 }
 
 TEST(Fingerprint, IgnoresColourNamesAndBoltOrder) {

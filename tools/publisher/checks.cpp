@@ -37,8 +37,9 @@ DataValue ValueOf(const Column& column, const std::string& cell) {
   return engine::ParseNumber<int64_t>(cell).value();
 }
 
-/// Every rule of the master data, on the tables as the game will read them.
-void CheckRules(const MasterTables& tables) {
+/// Every rule of the master data, on the tables as the game will read them, and the proof that
+/// every stage can be won. Returns the seconds that the proof took.
+double CheckRules(const MasterTables& tables) {
   MasterRules::Tables rows;
   for (const auto schemas : {VersionMasterSchemas(), GameMasterSchemas()}) {
     for (const TableSchema& schema : schemas) {
@@ -53,6 +54,7 @@ void CheckRules(const MasterTables& tables) {
   }
   try {
     MasterRules::CheckPublishedMaster(rows);
+    return ProveWinnable(rows);
   } catch (const UnplayableMaster& fault) {
     const SourceTable& table = tables[fault.table];
     if (!fault.row) throw BadTable(table.file, 1, fault.reason);
@@ -69,8 +71,7 @@ void CheckRules(const MasterTables& tables) {
 
 double Check(const MasterTables& tables) {
   CheckReleases(tables);
-  CheckRules(tables);
-  return ProveWinnable(tables);
+  return CheckRules(tables);
 }
 
 }  // namespace pellow::tools

@@ -6,147 +6,34 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <set>
+#include <stdexcept>
 #include <thread>
 
-#include "database/schema/master_rules.h"
 #include "engine/core/format.h"
-#include "engine/core/strings.h"
 #include "search/win_search.h"
 
 namespace pellow::tools {
 namespace {
 
 using engine::Format;
-using Rows = std::vector<const SourceRow*>;
+namespace MasterRules = Shared::Database::MasterRules;
 
-constexpr int kSlots = 8;
-
-enum class Verdict { Won, Stuck, GaveUp };
-
-/// One stage as one order plays it.
+/// One stage as one level deals it.
 struct Trial {
-  const SourceRow* stage;
+  const MasterRules::StagePlay* play;
   Board board;
   Rules rules;
 };
 
-std::map<int, Rows> ByContent(const SourceTable& table) {
-  std::map<int, Rows> contents;
-  for (const SourceRow& row : table.rows) contents[row.Int("content_id")].push_back(&row);
-  return contents;
+Trial TrialOf(const MasterRules::StagePlay& play, MasterRules::MoveParameters parameters) {
+  return {&play,
+          Board{.capacity = play.layout.capacity,
+                .bolts = play.bolts,
+                .plates = play.plates,
+                .hidden = play.gimmicks.hidden,
+                .invisible = play.gimmicks.invisible},
+          Rules{.sameColor = parameters.isSameColour, .continuousMove = parameters.isContinuous}};
 }
-
-std::vector<int> Slots(const SourceRow& container) {
-  std::vector<int> slots;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    slots.push_back(container.Int("piece_" + std::to_string(slot)));
-  }
-  return slots;
-}
-
-/// The gimmicks that an order row switches on.
-struct Switches {
-  bool hidden = false, plates = false, invisible = false;
-
-  auto operator<=>(const Switches&) const = default;
-};
-
-Switches SwitchesOf(const SourceRow& order) {
-  return {.hidden = order.Int("enable_hide_gimmick") == 1,
-          .plates = order.Int("enable_plate_gimmick") == 1,
-          .invisible = order.Int("enable_invisible_gimmick") == 1};
-}
-
-/// Plays the master's stages as the game sets them up; the rules have checked every row it uses.
-class Stages {
- public:
-  explicit Stages(const MasterTables& tables)
-      : _tables(tables),
-        _contents(ByContent(tables["stage_content"])),
-        _plates(ByContent(tables["stage_plate_content"])),
-        _rules{.sameColor = Parameter("enable_same_color_rule") == 1,
-               .continuousMove = Parameter("enable_continuous_piece_move") == 1} {}
-
-  Trial Play(const SourceRow& stage, Switches switches) const {
-    const auto layout = Layout(stage.Int("position_id"));
-    Board board{
-        .capacity = layout.capacity, .hidden = switches.hidden, .invisible = switches.invisible};
-    const int contentId = stage.Int("content_id");
-    for (const SourceRow* container : _contents.at(contentId)) {
-      board.bolts.push_back(Slots(*container));
-    }
-    board.bolts.resize(std::max<size_t>(layout.bolts, board.bolts.size()));
-    if (const auto plates = _plates.find(contentId); switches.plates && plates != _plates.end()) {
-      for (const SourceRow* plate : plates->second) board.plates.push_back(Slots(*plate));
-    }
-    return {&stage, board, _rules};
-  }
-
-  /// Each stage as the game plays it.
-  std::vector<Trial> Trials() const {
-    std::vector<Trial> trials;
-    // Past the end of the order, or for an order row whose stage is missing, the game draws a
-    // stage above a threshold at random: with no gimmick, with the hidden one every so many
-    // stages, or with the switches of that order row.
-    std::set<Switches> draws = {{}};
-    if (Parameter("enable_hide_gimmick_on_random_span_in_normal") != 0)
-      draws.insert({.hidden = true});
-    const auto ordered = [&](std::string_view orders, std::string_view stages, bool isNormal) {
-      const auto& stageRows = _tables[stages].rows;
-      std::vector<bool> isOrdered(stageRows.size());
-      for (const SourceRow& order : _tables[orders].rows) {
-        const auto stage =
-            std::ranges::find(stageRows, order.Int("stage_id"),
-                              [](const SourceRow& row) { return row.Int("stage_id"); });
-        if (stage == stageRows.end()) {
-          if (isNormal) draws.insert(SwitchesOf(order));
-          continue;
-        }
-        isOrdered[stage - stageRows.begin()] = true;
-        trials.push_back(Play(*stage, SwitchesOf(order)));
-      }
-      for (size_t i = 0; isNormal && i < stageRows.size(); ++i) {
-        if (!isOrdered[i]) trials.push_back(Play(stageRows[i], {}));
-      }
-    };
-    ordered("stage_order", "stage", true);
-    ordered("stage_special_order", "stage_special", false);
-
-    const int threshold = Parameter("random_release_mix_stage_order");
-    for (const SourceRow& stage : _tables["stage"].rows) {
-      if (stage.Int("stage_id") <= threshold) continue;
-      for (const Switches& draw : draws) trials.push_back(Play(stage, draw));
-    }
-    return trials;
-  }
-
- private:
-  /// As the game reads a whole number; of two rows with one keyword the later counts, as in the
-  /// game.
-  int Parameter(std::string_view keyword) const {
-    const auto& rows = _tables["parameter"].rows;
-    const auto row = std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const SourceRow& row) {
-      return row.Text("keyword") == keyword;
-    });
-    if (row == rows.rend()) return 0;
-    const double number = engine::ParseNumber<double>(row->Text("number")).value_or(0);
-    return Shared::Database::MasterRules::WholeNumber(number);
-  }
-
-  Shared::Database::MasterRules::LayoutSize Layout(int positionId) const {
-    for (const SourceRow& position : _tables["stage_position"].rows) {
-      if (position.Int("position_id") == positionId) {
-        return Shared::Database::MasterRules::LayoutNamed(position.Text("position_name")).value();
-      }
-    }
-    throw std::logic_error("a stage's layout is missing");
-  }
-
-  const MasterTables& _tables;
-  std::map<int, Rows> _contents, _plates;
-  Rules _rules;
-};
 
 /// The same board under the same rules is the same puzzle, in every environment.
 std::string KeyOf(const Trial& trial) {
@@ -163,16 +50,10 @@ std::string KeyOf(const Trial& trial) {
   return key;
 }
 
-Verdict Search(const Trial& trial) {
-  const WinSearch search = SearchWin(trial.board, trial.rules);
-  if (search.win) return Verdict::Won;
-  return search.isExhaustive ? Verdict::Stuck : Verdict::GaveUp;
-}
-
 /// Verdicts by KeyOf(), kept for the whole process: publishing every environment, or checking one
 /// master after another, searches each board once.
-std::map<std::string, Verdict>& Proven() {
-  static std::map<std::string, Verdict> proven;
+std::map<std::string, WinSearch>& Proven() {
+  static std::map<std::string, WinSearch> proven;
   return proven;
 }
 
@@ -187,12 +68,16 @@ void SearchAll(std::span<const Trial> trials) {
       if (!Proven().contains(key) && queued.emplace(key, true).second) pending.push_back(&trial);
     }
   }
+  // The hardest boards first, so that no core is left with one long search at the end.
+  std::ranges::stable_sort(pending, std::greater(), [](const Trial* trial) {
+    return std::make_pair(!trial->rules.sameColor, trial->board.bolts.size());
+  });
   std::atomic<size_t> next = 0;
   const auto work = [&] {
     for (size_t index = next++; index < pending.size(); index = next++) {
-      const Verdict verdict = Search(*pending[index]);
+      WinSearch search = SearchWin(pending[index]->board, pending[index]->rules);
       const std::lock_guard lock(mutex);
-      Proven()[KeyOf(*pending[index])] = verdict;
+      Proven()[KeyOf(*pending[index])] = std::move(search);
     }
   };
   std::vector<std::future<void>> workers;
@@ -203,27 +88,45 @@ void SearchAll(std::span<const Trial> trials) {
   for (auto& worker : workers) worker.get();
 }
 
-std::string Gimmicks(const Board& board) {
+std::string Gimmicks(const MasterRules::StagePlay& play) {
   std::string gimmicks;
-  if (board.hidden) gimmicks += " hidden";
-  if (!board.plates.empty()) gimmicks += " plates";
-  if (board.invisible) gimmicks += " invisible";
+  if (play.gimmicks.hidden) gimmicks += " hidden";
+  if (play.gimmicks.plates && !play.plates.empty()) gimmicks += " plates";
+  if (play.gimmicks.invisible) gimmicks += " invisible";
   return gimmicks.empty() ? "" : " with" + gimmicks;
+}
+
+std::string Why(const WinSearch& search) {
+  if (search.isExhaustive) return "every way of playing it ends with no move";
+  return Format("the search gave up after {0:0.#} s and {1} positions without a win",
+                search.seconds, search.positions);
 }
 
 }  // namespace
 
-double ProveWinnable(const MasterTables& tables) {
+double ProveWinnable(const MasterRules::Tables& tables) {
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<Trial> trials = Stages(tables).Trials();
+  const std::vector<MasterRules::StagePlay> plays = MasterRules::PlaysOf(tables);
+  const MasterRules::MoveParameters parameters = MasterRules::MoveParametersOf(tables);
+  std::vector<Trial> trials;
+  for (const MasterRules::StagePlay& play : plays) {
+    trials.push_back(TrialOf(play, parameters));
+    try {
+      Position(trials.back().board, trials.back().rules);
+    } catch (const std::invalid_argument& fault) {
+      throw Shared::Database::UnplayableMaster(
+          play.table, play.row,
+          Format("stage_id {0} cannot be set up: {1}", play.stageId, fault.what()));
+    }
+  }
   SearchAll(trials);
   for (const Trial& trial : trials) {
-    const Verdict verdict = Proven().at(KeyOf(trial));
-    if (verdict == Verdict::Won) continue;
-    trial.stage->Refuse(Format(
-        "stage_id {0} cannot be won{1}: {2}", trial.stage->Int("stage_id"), Gimmicks(trial.board),
-        verdict == Verdict::Stuck ? "every way of playing it ends with no move"
-                                  : "the search found no win among 100,000 positions"));
+    const WinSearch& search = Proven().at(KeyOf(trial));
+    if (search.win) continue;
+    const MasterRules::StagePlay& play = *trial.play;
+    throw Shared::Database::UnplayableMaster(
+        play.table, play.row,
+        Format("stage_id {0} cannot be won{1}: {2}", play.stageId, Gimmicks(play), Why(search)));
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -7,6 +7,8 @@
 namespace pellow::tools {
 namespace {
 
+namespace MoveRule = Rozev::SortPuzzle::MoveRule;
+
 void Require(bool condition, const char* fault) {
   if (!condition) throw std::invalid_argument(fault);
 }
@@ -20,10 +22,11 @@ int Position::Bolt::Pop() {
 }
 
 Position::Position(const Board& board, Rules rules)
-    : _count(static_cast<int>(board.bolts.size())), _capacity(board.capacity), _rules(rules) {
+    : _count(static_cast<int>(board.bolts.size())),
+      _capacity(board.capacity),
+      _switches{rules.sameColor, rules.continuousMove, board.invisible} {
   Require(_count <= kMaxBolts, "the board has too many bolts");
   Require(_capacity >= 1 && _capacity <= kMaxCapacity, "the capacity is out of range");
-  if (board.invisible) _rules.continuousMove = false;
 
   for (int index = 0; index < _count; ++index) {
     Bolt& bolt = _bolts[index];
@@ -56,10 +59,13 @@ void Position::PlacePlates(const Board& board) {
 std::vector<Move> Position::LegalMoves() const {
   std::vector<Move> moves;
   for (int from = 0; from < _count; ++from) {
-    if (!_bolts[from].HasLooseTop() || IsFinished(_bolts[from])) continue;
+    if (!MoveRule::CanLift(Rule(_bolts[from]), _capacity)) continue;
     const int color = _bolts[from].Top();
     for (int to = 0; to < _count; ++to) {
-      if (to != from && Accepts(_bolts[to], color)) moves.push_back({from, to});
+      if (to != from &&
+          MoveRule::CanPut(color, Rule(_bolts[to]), _switches) == MoveRule::Put::Allowed) {
+        moves.push_back({from, to});
+      }
     }
   }
   return moves;
@@ -70,9 +76,9 @@ void Position::Play(Move move) {
   Bolt& target = _bolts[move.to];
   do {
     target.Push(source.Pop());
-  } while (_rules.continuousMove && source.HasLooseTop() && source.Top() == target.Top() &&
-           target.height < _capacity);
+  } while (MoveRule::GoesAlong(Rule(source), Rule(target), _switches));
 
+  // At rest no top is hidden.
   if (source.height > 0 && source.hidden == source.height) --source.hidden;
 
   // One plate goes for each move; a second free one waits for the next.
@@ -95,6 +101,7 @@ bool Position::HasFinishedBolt() const {
 // Whatever lies on the lowest run of a bolt has to move, and of the lowest runs of one colour, all
 // but one.
 int Position::Disorder() const {
+  const bool goAlong = _switches.continuousMove && !_switches.invisible;
   int moves = 0;
   int longestBase[kMaxColor + 1] = {};
   for (int index = 0; index < _count; ++index) {
@@ -105,9 +112,9 @@ int Position::Disorder() const {
       if (bolt.ColorAt(nut) != bolt.ColorAt(nut - 1) || bolt.IsHeld(nut - 1)) ++runs;
       if (runs == 1) ++base;
     }
-    moves += _rules.continuousMove ? runs : bolt.height;
+    moves += goAlong ? runs : bolt.height;
     int& longest = longestBase[bolt.ColorAt(0)];
-    longest = std::max(longest, _rules.continuousMove ? 1 : base);
+    longest = std::max(longest, goAlong ? 1 : base);
   }
   for (const int staying : longestBase) moves -= staying;
   return moves;
@@ -124,15 +131,7 @@ Position::Key Position::GetKey() const {
 }
 
 bool Position::IsFinished(const Bolt& bolt) const {
-  if (bolt.height < _capacity || bolt.hidden > 0 || bolt.Plates()) return false;
-  const uint32_t ones = 0x11111111u >> 4 * (kMaxCapacity - _capacity);
-  return bolt.nuts == ones * bolt.Top();
-}
-
-bool Position::Accepts(const Bolt& bolt, int color) const {
-  if (bolt.height >= _capacity) return false;
-  // At rest no top is hidden, so one that is not loose carries a plate, which takes any colour.
-  return !bolt.HasLooseTop() || !_rules.sameColor || bolt.Top() == color;
+  return MoveRule::IsCleared(Rule(bolt), _capacity);
 }
 
 int Position::FirstFreePlate() const {

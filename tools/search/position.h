@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "puzzle/model/move_rule.h"
 #include "search/board.h"
 
 namespace pellow::tools {
@@ -59,22 +60,33 @@ class Position {
 
     /// The nut is hidden or carries a plate, so it cannot be taken along.
     bool IsHeld(int index) const { return index < hidden || (Plates() >> index & 1); }
-    bool HasLooseTop() const { return height > 0 && !IsHeld(height - 1); }
 
     void Push(int color) { nuts |= static_cast<uint32_t>(color) << 4 * height++; }
     int Pop();
   };
 
+  /// A bolt as the move rule asks of it.
+  struct RuleBolt {
+    const Bolt& bolt;
+    int capacity;
+
+    int Count() const { return bolt.height; }
+    int Capacity() const { return capacity; }
+    Rozev::SortPuzzle::MoveRule::Nut NutAt(int index) const {
+      return {bolt.ColorAt(index), index < bolt.hidden, (bolt.Plates() >> index & 1) != 0};
+    }
+  };
+  RuleBolt Rule(const Bolt& bolt) const { return {bolt, _capacity}; }
+
   void PlacePlates(const Board& board);
   bool IsFinished(const Bolt& bolt) const;
-  bool Accepts(const Bolt& bolt, int color) const;
 
   /// The bolt with the left half of the first plate whose halves are both on top, or -1.
   int FirstFreePlate() const;
 
   std::array<Bolt, kMaxBolts> _bolts;
   int _count, _capacity;
-  Rules _rules;
+  Rozev::SortPuzzle::MoveRule::Switches _switches;
 };
 
 }  // namespace pellow::tools

@@ -7,6 +7,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "puzzle/model/move_rule.h"
 
 namespace pellow::Shared::Database {
 namespace MasterRules {
@@ -14,6 +15,7 @@ namespace {
 
 using engine::Format;
 using Rows = std::vector<DataRow>;
+namespace MoveRule = Rozev::SortPuzzle::MoveRule;
 
 constexpr int kSlots = 8;
 constexpr int kBoltSkinType = 1, kThemeSkinType = 2, kNutSkinType = 3;
@@ -275,128 +277,130 @@ int64_t WholeParameter(const Tables& tables, std::string_view keyword) {
   return row == parameters.end() ? 0 : Whole(*row->second);
 }
 
-/// A bolt at the start: its colours from the bottom up, and whether a plate lies on its top.
-struct StartBolt {
-  std::vector<int> colours;
-  bool isTopPlated = false;
-};
-
-/// Whether some tap can move a nut at the start. A plate on a top takes a nut of any colour; a full
-/// bolt of one colour is finished and gives none, unless its nuts hide.
-bool HasFirstMove(std::span<const StartBolt> bolts, int capacity, bool isSameColour,
-                  bool isHidden) {
-  const auto isFull = [capacity](const StartBolt& bolt) {
-    return std::ssize(bolt.colours) >= capacity;
-  };
-  for (const StartBolt& from : bolts) {
-    if (from.colours.empty()) continue;
-    const int colour = from.colours.back();
-    if (!isHidden && isFull(from) && std::ranges::count(from.colours, colour) == capacity) continue;
-    for (const StartBolt& to : bolts) {
-      if (&to == &from || isFull(to)) continue;
-      if (to.colours.empty() || to.isTopPlated || !isSameColour || to.colours.back() == colour) {
-        return true;
-      }
-    }
+/// The nuts of a container from the bottom up, with the slot that each came from.
+std::vector<std::pair<int, int>> NutsOf(const DataRow& container) {
+  std::vector<std::pair<int, int>> nuts;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (const int colour = Slot(container, slot)) nuts.emplace_back(colour, slot);
   }
-  return false;
+  return nuts;
 }
 
-/// The bolts of a stage's layout, filled from the first, with the plates of `plates` where the
-/// stage is played with them.
-std::vector<StartBolt> StartBolts(const Containers& containers, const Containers* plates,
-                                  LayoutSize layout) {
-  std::vector<StartBolt> bolts(std::max<size_t>(layout.bolts, containers.size()));
-  const auto isMarked = [&](size_t container, int slot) {
-    return plates && container < plates->size() && Slot(*(*plates)[container], slot) != 0;
-  };
+/// The rows of a table of contents by content_id, built once for all the plays of a master.
+struct Contents {
+  explicit Contents(const Tables& tables)
+      : pieces(ByContent(Table(tables, "stage_content"))),
+        plates(ByContent(Table(tables, "stage_plate_content"))) {}
+
+  std::map<int64_t, Containers> pieces, plates;
+};
+
+/// The board of a stage as the game sets it up: the nuts of each container without its empty
+/// slots, and a plate from each marked nut to the nut at its height on the next bolt. A mark with
+/// no nut beside it is dropped, and the right half of a plate starts none.
+StagePlay PlayOf(const Tables& tables, const Contents& contents, std::string_view table, size_t row,
+                 const StageDeal::Gimmicks& gimmicks) {
+  const DataRow& stage = Table(tables, table).Rows()[row];
+  StagePlay play{.table = table,
+                 .row = row,
+                 .stageId = static_cast<int>(Int(stage, "stage_id")),
+                 .layout = LayoutOf(tables, stage),
+                 .gimmicks = gimmicks};
+  const int64_t contentId = Int(stage, "content_id");
+  const Containers& containers = contents.pieces.at(contentId);
+  const auto marks = contents.plates.find(contentId);
+  const Containers* plates =
+      gimmicks.plates && marks != contents.plates.end() ? &marks->second : nullptr;
+
+  play.bolts.resize(std::max<size_t>(play.layout.bolts, containers.size()));
+  std::vector<std::vector<int>> marked(play.bolts.size());
   for (size_t i = 0; i < containers.size(); ++i) {
-    int top = 0;
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      const int colour = Slot(*containers[i], slot);
-      if (colour == 0) continue;
-      bolts[i].colours.push_back(colour);
-      top = slot;
+    for (const auto& [colour, slot] : NutsOf(*containers[i])) {
+      play.bolts[i].push_back(colour);
+      marked[i].push_back(plates && i < plates->size() && Slot(*(*plates)[i], slot) == 1);
     }
-    bolts[i].isTopPlated = top > 0 && (isMarked(i, top) || (i > 0 && isMarked(i - 1, top)));
+  }
+  if (!plates) return play;
+
+  play.plates.resize(play.bolts.size());
+  std::vector<std::vector<bool>> isRight(play.bolts.size());
+  for (size_t i = 0; i < play.bolts.size(); ++i) {
+    play.plates[i].resize(play.bolts[i].size());
+    isRight[i].resize(play.bolts[i].size());
+  }
+  for (size_t i = 0; i + 1 < play.bolts.size(); ++i) {
+    for (size_t height = 0; height < marked[i].size(); ++height) {
+      if (!marked[i][height] || isRight[i][height] || height >= play.bolts[i + 1].size()) continue;
+      play.plates[i][height] = 1;
+      isRight[i + 1][height] = true;
+    }
+  }
+  return play;
+}
+
+/// A bolt of a first move, as the move rule asks of it.
+struct StartBolt {
+  std::vector<MoveRule::Nut> nuts;
+  int capacity = 0;
+
+  int Count() const { return static_cast<int>(nuts.size()); }
+  int Capacity() const { return capacity; }
+  MoveRule::Nut NutAt(int index) const { return nuts[index]; }
+};
+
+/// The bolts of a play before the first tap: where the nuts hide, all but the tops.
+std::vector<StartBolt> StartBolts(const StagePlay& play) {
+  std::vector<StartBolt> bolts(play.bolts.size(), StartBolt{.capacity = play.layout.capacity});
+  const auto isPlated = [&](size_t bolt, size_t height) {
+    const auto marks = [&](size_t at) {
+      return at < play.plates.size() && height < play.plates[at].size() && play.plates[at][height];
+    };
+    return marks(bolt) || (bolt > 0 && marks(bolt - 1));
+  };
+  for (size_t i = 0; i < play.bolts.size(); ++i) {
+    const size_t count = play.bolts[i].size();
+    for (size_t height = 0; height < count; ++height) {
+      bolts[i].nuts.push_back({.colour = play.bolts[i][height],
+                               .isHidden = play.gimmicks.hidden && height + 1 < count,
+                               .hasPlate = isPlated(i, height)});
+    }
   }
   return bolts;
 }
 
-/// The gimmicks that change the first move: whether the nuts hide, and whether plates lie on them.
-using Play = std::pair<bool, bool>;
-
-/// The ways in which each stage of `name` is played, by its stage_id: as each of its order rows
-/// switches the gimmicks, and for a normal stage above the threshold of random draws also as such
-/// a draw plays it (with none, hidden every so many stages, or with the switches of an order row
-/// whose stage is missing). A normal stage that nothing plays is taken as played without any.
-std::map<int64_t, std::set<Play>> PlaysOf(const Tables& tables, std::string_view name) {
-  const bool isNormal = name == "stage";
-  const auto switches = [](const DataRow& order) {
-    return Play(Int(order, "enable_hide_gimmick") == 1, Int(order, "enable_plate_gimmick") == 1);
-  };
-  std::map<int64_t, std::set<Play>> plays;
-  for (const DataRow& stage : Table(tables, name).Rows()) plays[Int(stage, "stage_id")];
-  std::set<Play> draws = {{false, false}};
-  for (const DataRow& order :
-       Table(tables, isNormal ? "stage_order" : "stage_special_order").Rows()) {
-    const auto stage = plays.find(Int(order, "stage_id"));
-    (stage != plays.end() ? stage->second : draws).insert(switches(order));
-  }
-  if (!isNormal) return plays;
-
-  const auto whole = [&](std::string_view keyword) { return WholeParameter(tables, keyword); };
-  if (whole("enable_hide_gimmick_on_random_span_in_normal") != 0) draws.insert({true, false});
-  const int64_t threshold = whole("random_release_mix_stage_order");
-  for (auto& [stageId, ways] : plays) {
-    if (stageId > threshold) ways.insert(draws.begin(), draws.end());
-    if (ways.empty()) ways.insert({false, false});
-  }
-  return plays;
-}
-
 /// A stage without a first move can never be won, and offers no booster either: in every way in
-/// which it is played, some nut can be moved at once.
-void CheckFirstMoves(const Tables& tables, std::string_view name) {
-  const Table stages(tables, name);
-  const auto contents = ByContent(Table(tables, "stage_content"));
-  const auto plates = ByContent(Table(tables, "stage_plate_content"));
-  const bool isSameColour = WholeParameter(tables, "enable_same_color_rule") == 1;
-  const auto plays = PlaysOf(tables, name);
-  for (const DataRow& stage : stages.Rows()) {
-    const int64_t contentId = Int(stage, "content_id");
-    const auto plated = plates.find(contentId);
-    const LayoutSize layout = LayoutOf(tables, stage);
-    for (const auto& [isHidden, isPlated] : plays.at(Int(stage, "stage_id"))) {
-      const Containers* marks = isPlated && plated != plates.end() ? &plated->second : nullptr;
-      if (HasFirstMove(StartBolts(contents.at(contentId), marks, layout), layout.capacity,
-                       isSameColour, isHidden)) {
-        continue;
-      }
-      stages.Refuse(stage,
-                    Format("stage_id {0} allows no move at its start", Int(stage, "stage_id")));
-    }
+/// which a level deals it, some nut can be moved at once.
+void CheckFirstMoves(const Tables& tables) {
+  const MoveParameters parameters = MoveParametersOf(tables);
+  for (const StagePlay& play : PlaysOf(tables)) {
+    if (HasFirstMove(play, parameters)) continue;
+    const Table table(tables, play.table);
+    table.Refuse(table.Rows()[play.row],
+                 Format("stage_id {0} allows no move at its start", play.stageId));
   }
 }
 
-/// A mark is the left half of a plate; the piece beside it in the next container is the right one.
+/// A mark is the left half of a plate. Its right half is the nut at the same height in the next
+/// container, as the game joins them, which is the nut beside it where neither has an empty slot
+/// below.
 void CheckPlatesOf(const Table& table, const Containers& plates, const Containers& pieces) {
-  const auto hasPiece = [&](size_t container, int slot) {
-    return container < pieces.size() && Slot(*pieces[container], slot) != 0;
-  };
   if (plates.size() != pieces.size()) {
     table.Refuse(*plates.back(),
                  Format("{0} rows of plates for {1} containers", plates.size(), pieces.size()));
   }
   for (size_t i = 0; i < plates.size(); ++i) {
     const DataRow& row = *plates[i];
+    const auto nuts = NutsOf(*pieces[i]);
+    const auto next = i + 1 < pieces.size() ? NutsOf(*pieces[i + 1]) : decltype(nuts)();
     for (int slot = 1; slot <= kSlots; ++slot) {
       if (Slot(row, slot) == 0) continue;
       if (Slot(row, slot) != 1) table.Refuse(row, Format("piece_{0} is neither 0 nor 1", slot));
-      if (!hasPiece(i, slot)) {
+      const auto nut = std::ranges::find(nuts, slot, &std::pair<int, int>::second);
+      if (nut == nuts.end()) {
         table.Refuse(row, Format("the plate at piece_{0} is on no piece", slot));
       }
-      if (!hasPiece(i + 1, slot) || Slot(*plates[i + 1], slot) != 0) {
+      const size_t height = nut - nuts.begin();
+      if (height >= next.size() || Slot(*plates[i + 1], next[height].second) != 0) {
         table.Refuse(row,
                      Format("the plate at piece_{0} has no partner in the next container", slot));
       }
@@ -567,11 +571,9 @@ void CheckRules(const Tables& tables, Keeper keeper) {
   if (isPublisher) CheckReferences(tables, Keeper::Publisher);
   CheckPieces(Table(tables, "stage_content"));
   CheckLayouts(Table(tables, "stage_position"));
-  for (const std::string_view stages : {"stage", "stage_special"}) {
-    CheckStagesFit(tables, stages);
-    CheckFirstMoves(tables, stages);
-  }
+  for (const std::string_view stages : {"stage", "stage_special"}) CheckStagesFit(tables, stages);
   CheckPlates(tables);
+  CheckFirstMoves(tables);
   CheckSkins(Table(tables, "skin"), Keeper::Game);
   if (isPublisher) CheckSkins(Table(tables, "skin"), Keeper::Publisher);
   CheckColours(tables);
@@ -596,6 +598,55 @@ DataRow Complete(const TableSchema& schema, DataRow row) {
     }
   }
   return row;
+}
+
+std::vector<StagePlay> PlaysOf(const Tables& tables) {
+  const auto whole = [&](std::string_view keyword) {
+    return static_cast<int>(WholeParameter(tables, keyword));
+  };
+  const auto gimmicksOf = [](const DataRow& order) {
+    return StageDeal::Gimmicks{.hidden = Int(order, "enable_hide_gimmick") == 1,
+                               .plates = Int(order, "enable_plate_gimmick") == 1,
+                               .invisible = Int(order, "enable_invisible_gimmick") == 1};
+  };
+  const auto deckOf = [&](std::string_view orders, std::string_view stages, int threshold,
+                          int hideSpan) {
+    StageDeal::Deck deck{.threshold = threshold, .hideSpan = hideSpan};
+    for (const DataRow& order : Table(tables, orders).Rows()) {
+      deck.orders.push_back({static_cast<int>(Int(order, "stage_id")), gimmicksOf(order)});
+    }
+    for (const DataRow& stage : Table(tables, stages).Rows()) {
+      deck.stages.push_back(static_cast<int>(Int(stage, "stage_id")));
+    }
+    return deck;
+  };
+
+  const Contents contents(tables);
+  std::vector<StagePlay> plays;
+  const auto add = [&](std::string_view table, const std::set<StageDeal::Dealt>& deals) {
+    for (const auto& [row, gimmicks] : deals) {
+      plays.push_back(PlayOf(tables, contents, table, row, gimmicks));
+    }
+  };
+  add("stage",
+      StageDeal::NormalDeals(deckOf("stage_order", "stage", whole("random_release_mix_stage_order"),
+                                    whole("enable_hide_gimmick_on_random_span_in_normal"))));
+  add("stage_special",
+      StageDeal::SpecialDeals(deckOf("stage_special_order", "stage_special",
+                                     whole("random_release_mix_stage_special_order"), 0)));
+  return plays;
+}
+
+bool HasFirstMove(const StagePlay& play, MoveParameters parameters) {
+  const MoveRule::Switches switches{.sameColor = parameters.isSameColour,
+                                    .continuousMove = parameters.isContinuous,
+                                    .invisible = play.gimmicks.invisible};
+  return MoveRule::HasMove(StartBolts(play), play.layout.capacity, switches);
+}
+
+MoveParameters MoveParametersOf(const Tables& tables) {
+  return {.isSameColour = WholeParameter(tables, "enable_same_color_rule") == 1,
+          .isContinuous = WholeParameter(tables, "enable_continuous_piece_move") == 1};
 }
 
 void CheckGameMaster(Tables tables) {

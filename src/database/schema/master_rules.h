@@ -6,8 +6,9 @@
 //   game        a table that play needs is empty; a key that a service caches rows by is
 //               repeated (a tutorial's stage_id, a visible skin_id, a skin's skin_id with
 //               piece_id); a row that play reads points to one that is not there; a piece is no
-//               colour; a stage's layout is no layout, or the stage does not fit it, or allows no
-//               move at its start; a plate lacks its partner; a visible skin is of no kind or is
+//               colour; a stage's layout is no layout, or the stage does not fit it; a plate
+//               lacks its partner; a stage allows no move at its start in some way that a level
+//               deals it; a visible skin is of no kind or is
 //               got in no way; a visible nut skin lacks a colour in use; a default skin is no
 //               visible skin of its kind. Layouts, contents and plates that no stage uses are
 //               never read, so only the publisher checks those.
@@ -18,7 +19,9 @@
 //               outside its enumeration (the game reads its fallback); a daily mission's count_type
 //               names no way of counting (the game counts it as None).
 //
-// The publisher also proves every stage winnable by a search, which is too slow for a start.
+// The publisher also proves every stage winnable, in each way that a level deals it, by a search,
+// which is too slow for a start. Both walk PlaysOf(), so they see the stages as the game deals
+// them.
 #pragma once
 
 #include <map>
@@ -26,6 +29,7 @@
 #include <span>
 
 #include "database/schema/master_file.h"
+#include "database/schema/stage_deal.h"
 
 namespace pellow::Shared::Database {
 
@@ -76,6 +80,37 @@ struct LayoutSize {
 /// Nothing for a name that no layout has.
 std::optional<LayoutSize> LayoutNamed(std::string_view positionName);
 std::string LayoutName(LayoutSize size);
+
+// Stages as they are played.
+
+/// One stage as some level deals it: its row, the gimmicks that it is played with, and the board
+/// that it starts from, set up as the game sets it up.
+struct StagePlay {
+  std::string_view table;  ///< "stage" or "stage_special".
+  size_t row = 0;          ///< Of that table, from 0.
+  int stageId = 0;
+  LayoutSize layout;
+  StageDeal::Gimmicks gimmicks;
+  /// For each bolt of the layout, its nuts from the bottom up; a content's empty slots are left
+  /// out.
+  std::vector<std::vector<int>> bolts;
+  /// Where plates are on, the same shape, with 1 for a nut that carries the left half of a plate;
+  /// the right half is on the nut at its height on the next bolt. Empty where they are off.
+  std::vector<std::vector<int>> plates;
+};
+
+/// Every way in which some level deals a stage, each once, as StageDeal deals them. `tables` has
+/// passed the rules that CheckGameMaster() holds it to before it looks at a first move.
+std::vector<StagePlay> PlaysOf(const Tables& tables);
+
+/// The two switches of the move rule that the parameters set.
+struct MoveParameters {
+  bool isSameColour = false, isContinuous = false;
+};
+MoveParameters MoveParametersOf(const Tables& tables);
+
+/// Whether some tap moves a nut as the play begins; where the nuts hide, all but the tops do.
+bool HasFirstMove(const StagePlay& play, MoveParameters parameters);
 
 // Values with a meaning beyond their number.
 

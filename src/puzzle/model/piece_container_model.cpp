@@ -20,9 +20,7 @@ void PieceContainerModel::Setup(Ref<PieceContainerView> view, int clearPieceCoun
   _clearPieceCount = clearPieceCount;
 }
 
-bool PieceContainerModel::IsCleared() const {
-  return CheckClearCondition(_clearPieceCount) && !IsContainPlate();
-}
+bool PieceContainerModel::IsCleared() const { return MoveRule::IsCleared(*this, _clearPieceCount); }
 
 bool PieceContainerModel::CheckClearCondition(int clearPieceCount) const {
   return Count() == clearPieceCount && IsOneColorContains() && !IsContainHiddenPiece();

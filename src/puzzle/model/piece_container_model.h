@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "puzzle/model/move_rule.h"
 #include "puzzle/model/piece_model.h"
 
 namespace pellow::Rozev::SortPuzzle {
@@ -32,6 +33,13 @@ class IPieceContainerModel : public Lifetime {
   int Count() const { return static_cast<int>(ContainPieces().size()); }
   /// Null when it is empty.
   PieceModel* Top() const { return Count() > 0 ? ContainPieces().back() : nullptr; }
+
+  // As the move rule asks.
+  int Capacity() const { return MaxPieceCount(); }
+  MoveRule::Nut NutAt(int index) const {
+    const PieceModel& piece = *ContainPieces()[index];
+    return {piece.TypeId(), piece.IsHidden(), piece.HasPlate()};
+  }
 };
 
 class PieceContainerModel final : public IPieceContainerModel {

@@ -122,6 +122,10 @@ class SortPuzzleModel : public Lifetime {
   bool EnableSameColorRule = false;
   /// The pieces of the same colour below a moved one go along.
   bool EnableContinuousPieceMove = false;
+  /// The two above, and the invisible gimmick, as the move rule takes them.
+  MoveRule::Switches MoveSwitches() const {
+    return {EnableSameColorRule, EnableContinuousPieceMove, _puzzleDto->IsInvisibleStage};
+  }
   bool EnableWarningSameColor = false;
   bool EnableWarningMaximum = false;
   /// A move onto a full container flashes that container's label.

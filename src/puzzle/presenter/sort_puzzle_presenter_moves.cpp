@@ -105,37 +105,27 @@ void SortPuzzlePresenter::OnPieceLanded(const PieceModel& heldPiece,
 bool SortPuzzlePresenter::CanPutPiece(const IPieceModel& piece,
                                       const IPieceContainerModel& container, bool enableWarning) {
   const SortPuzzleModel& model = *Model();
+  const MoveRule::Put put = MoveRule::CanPut(piece.TypeId(), container, model.MoveSwitches());
+  if (!enableWarning) return put == MoveRule::Put::Allowed;
+
   TutorialView& tutorial = *View().TutorialView;
-  if (container.IsMax()) {
-    if (!enableWarning) return false;
+  if (put == MoveRule::Put::Full) {
     const bool isAdded = container.View() == Stage().StagePositionView->AddedContainerView();
     if (model.EnableWarningMaximum || isAdded) {
       tutorial.ActivateTemporaryTutorial(TutorialType::MaximumNumber);
     }
     if (model.EnableTutorialFullIcon) tutorial.ActivateFullIconFade(*container.View());
-    return false;
   }
-
-  const PieceModel* top = container.Top();
-  if (!top || top->HasPlate()) return true;
-  if (top->IsHidden() && !Stage().IsInvisibleStage) return false;
-  if (!model.EnableSameColorRule || top->TypeId() == piece.TypeId()) return true;
-  if (enableWarning && model.EnableWarningSameColor) {
+  if (put == MoveRule::Put::OtherColour && model.EnableWarningSameColor) {
     tutorial.ActivateTemporaryTutorial(TutorialType::SameColor);
   }
-  return false;
+  return put == MoveRule::Put::Allowed;
 }
 
 bool SortPuzzlePresenter::CanContinueToPutPiece(const IPieceContainerModel& containerFrom,
                                                 const IPieceContainerModel& containerTo) {
-  if (Stage().IsInvisibleStage || &containerFrom == &containerTo) return false;
-  if (!Model()->EnableContinuousPieceMove) return false;
-
-  const PieceModel* next = containerFrom.Top();
-  if (!next) return false;
-  if (!containerTo.Top()) return true;
-  if (next->IsHidden() || next->HasPlate()) return false;
-  return next->TypeId() == containerTo.Top()->TypeId() && CanPutPiece(*next, containerTo, false);
+  return &containerFrom != &containerTo &&
+         MoveRule::GoesAlong(containerFrom, containerTo, Model()->MoveSwitches());
 }
 
 PieceModel* SortPuzzlePresenter::PickPieceFromContainer(PieceContainerModel& container) {

@@ -1,0 +1,113 @@
+// What a move is: which bolt may give up its top nut, which may take it, how far a run goes along,
+// and when a bolt is finished. The board on screen, the check of a master at its start and the
+// search for a win all ask these questions here, each of its own kind of bolt, so that none of
+// them can play by other rules than the game.
+//
+// A bolt is any type that tells its count of nuts, its capacity and each nut from the bottom up.
+// Nothing here knows the game, so the checks of a master include it too.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <ranges>
+
+namespace pellow::Rozev::SortPuzzle::MoveRule {
+
+/// A nut as the rule sees it.
+struct Nut {
+  int colour = 0;
+  /// Its colour is not shown: the hidden gimmick. On an invisible board the views hide, not this.
+  bool isHidden = false;
+  /// It carries either half of a plate.
+  bool hasPlate = false;
+};
+
+template <class B>
+concept Bolt = requires(const B& bolt, int index) {
+  { bolt.Count() } -> std::convertible_to<int>;
+  { bolt.Capacity() } -> std::convertible_to<int>;
+  { bolt.NutAt(index) } -> std::convertible_to<Nut>;  ///< 0 is the bottom.
+};
+
+/// The switches of the rule: two parameters, and the invisible gimmick.
+struct Switches {
+  /// A nut goes only onto its own colour, or onto an empty bolt.
+  bool sameColor = true;
+  /// The nuts of its colour below a moved one go along.
+  bool continuousMove = true;
+  /// Only the views hide: no top refuses for being hidden, and no run goes along.
+  bool invisible = false;
+};
+
+/// Why a bolt takes a nut, or does not.
+enum class Put { Allowed, Full, HiddenTop, OtherColour };
+
+template <Bolt B>
+Nut Top(const B& bolt) {
+  return bolt.NutAt(bolt.Count() - 1);
+}
+
+/// It holds a finished set: `clearCount` nuts of one colour, none of them hidden or under a plate.
+template <Bolt B>
+bool IsCleared(const B& bolt, int clearCount) {
+  if (bolt.Count() != clearCount || clearCount == 0) return false;
+  const int colour = Top(bolt).colour;
+  for (int index = 0; index < clearCount; ++index) {
+    const Nut nut = bolt.NutAt(index);
+    if (nut.colour != colour || nut.isHidden || nut.hasPlate) return false;
+  }
+  return true;
+}
+
+/// A tap lifts its top nut: it has one, is not finished, and no plate holds the top.
+template <Bolt B>
+bool CanLift(const B& bolt, int clearCount) {
+  return bolt.Count() > 0 && !Top(bolt).hasPlate && !IsCleared(bolt, clearCount);
+}
+
+/// Whether `bolt` takes a nut of `colour`. A plate on its top takes any.
+template <Bolt B>
+Put CanPut(int colour, const B& bolt, Switches switches) {
+  if (bolt.Count() >= bolt.Capacity()) return Put::Full;
+  if (bolt.Count() == 0) return Put::Allowed;
+  const Nut top = Top(bolt);
+  if (top.hasPlate) return Put::Allowed;
+  if (top.isHidden && !switches.invisible) return Put::HiddenTop;
+  if (!switches.sameColor || top.colour == colour) return Put::Allowed;
+  return Put::OtherColour;
+}
+
+/// Once a nut has gone from `from` onto `to`, whether the next one goes along. A run is of one
+/// colour even where the same-colour rule is off, and stops at a hidden nut and at a plate.
+template <Bolt B>
+bool GoesAlong(const B& from, const B& to, Switches switches) {
+  if (switches.invisible || !switches.continuousMove || from.Count() == 0) return false;
+  if (to.Count() == 0) return true;
+  const Nut next = Top(from);
+  if (next.isHidden || next.hasPlate || next.colour != Top(to).colour) return false;
+  return CanPut(next.colour, to, switches) == Put::Allowed;
+}
+
+/// The board is won: every bolt is empty or finished.
+template <std::ranges::range Bolts>
+bool IsWon(const Bolts& bolts, int clearCount) {
+  for (const auto& bolt : bolts) {
+    if (bolt.Count() > 0 && !IsCleared(bolt, clearCount)) return false;
+  }
+  return true;
+}
+
+/// Some tap can move a nut onto another bolt.
+template <std::ranges::range Bolts>
+bool HasMove(const Bolts& bolts, int clearCount, Switches switches) {
+  for (const auto& from : bolts) {
+    if (!CanLift(from, clearCount)) continue;
+    const int colour = Top(from).colour;
+    for (const auto& to : bolts) {
+      if (&to != &from && CanPut(colour, to, switches) == Put::Allowed) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace pellow::Rozev::SortPuzzle::MoveRule
