@@ -53,7 +53,7 @@ std::vector<std::pair<std::string, std::string>> Also(
 
 std::vector<BadMaster> BadMasters() {
   const std::string stage3 = "stage.tsv:4: content_id 3 has ";
-  const std::string noMove = " allows no move at its start";
+  const std::string noMove = " with plates allows no move at its start";
   return {
       {"no stages", "stage", "stage_id\tcontent_id\tposition_id", true,
        "bad.tsv:1: the table needs a row"},
@@ -108,7 +108,7 @@ std::vector<BadMaster> BadMasters() {
       // in their own level have no move there.
       {"a draw when none lies above the threshold", "parameter",
        "keyword\tnumber\nrandom_release_mix_stage_order\t300", false,
-       "bad.tsv:2: stage_id 50" + noMove, false,
+       "bad.tsv:2: stage_id 50 allows no move at its start", false,
        Also(OwnStage(50, 404, {"1\t1\t1\t1\t0", "2\t2\t2\t2\t0", "3\t3\t3\t3\t0"}),
             {{"stage_order", Gimmicks(50, 1, 0)}})},
       // The plate lies on the fourth nut of each, above an empty slot: two plated tops.

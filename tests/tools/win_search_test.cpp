@@ -100,6 +100,13 @@ TEST(WinSearch, FindsNothingWhereTheRulesLeaveNoWay) {
   // Seen through, a board has no win; a search that stops at a win has not seen it through.
   EXPECT_TRUE(SearchWin(ParseBoard("2112|2112|")).isExhaustive);
   EXPECT_FALSE(SearchWin(ParseBoard("112|221|", 3)).isExhaustive);
+
+  // One that stops at a limit has not either, and says what it took.
+  const WinSearch stopped =
+      SearchWin(ParseBoard("213|323|1|12", 3), {.sameColor = false}, {.positions = 5});
+  EXPECT_FALSE(stopped.win);
+  EXPECT_FALSE(stopped.isExhaustive);
+  EXPECT_GE(stopped.positions, 5u);
 }
 
 // Each board with its truth, worked out by hand: the start check of a master, the board of the

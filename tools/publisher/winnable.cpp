@@ -88,14 +88,6 @@ void SearchAll(std::span<const Trial> trials) {
   for (auto& worker : workers) worker.get();
 }
 
-std::string Gimmicks(const MasterRules::StagePlay& play) {
-  std::string gimmicks;
-  if (play.gimmicks.hidden) gimmicks += " hidden";
-  if (play.gimmicks.plates && !play.plates.empty()) gimmicks += " plates";
-  if (play.gimmicks.invisible) gimmicks += " invisible";
-  return gimmicks.empty() ? "" : " with" + gimmicks;
-}
-
 std::string Why(const WinSearch& search) {
   if (search.isExhaustive) return "every way of playing it ends with no move";
   return Format("the search gave up after {0:0.#} s and {1} positions without a win",
@@ -126,7 +118,8 @@ double ProveWinnable(const MasterRules::Tables& tables) {
     const MasterRules::StagePlay& play = *trial.play;
     throw Shared::Database::UnplayableMaster(
         play.table, play.row,
-        Format("stage_id {0} cannot be won{1}: {2}", play.stageId, Gimmicks(play), Why(search)));
+        Format("stage_id {0} cannot be won{1}: {2}", play.stageId, MasterRules::WithGimmicks(play),
+               Why(search)));
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

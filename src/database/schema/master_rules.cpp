@@ -375,8 +375,8 @@ void CheckFirstMoves(const Tables& tables) {
   for (const StagePlay& play : PlaysOf(tables)) {
     if (HasFirstMove(play, parameters)) continue;
     const Table table(tables, play.table);
-    table.Refuse(table.Rows()[play.row],
-                 Format("stage_id {0} allows no move at its start", play.stageId));
+    table.Refuse(table.Rows()[play.row], Format("stage_id {0}{1} allows no move at its start",
+                                                play.stageId, WithGimmicks(play)));
   }
 }
 
@@ -642,6 +642,14 @@ bool HasFirstMove(const StagePlay& play, MoveParameters parameters) {
                                     .continuousMove = parameters.isContinuous,
                                     .invisible = play.gimmicks.invisible};
   return MoveRule::HasMove(StartBolts(play), play.layout.capacity, switches);
+}
+
+std::string WithGimmicks(const StagePlay& play) {
+  std::string gimmicks;
+  if (play.gimmicks.hidden) gimmicks += " hidden";
+  if (!play.plates.empty()) gimmicks += " plates";
+  if (play.gimmicks.invisible) gimmicks += " invisible";
+  return gimmicks.empty() ? "" : " with" + gimmicks;
 }
 
 MoveParameters MoveParametersOf(const Tables& tables) {

@@ -99,6 +99,9 @@ struct StagePlay {
   std::vector<std::vector<int>> plates;
 };
 
+/// " with hidden plates" and the like, for the gimmicks that change a play; empty for none.
+std::string WithGimmicks(const StagePlay& play);
+
 /// Every way in which some level deals a stage, each once, as StageDeal deals them. `tables` has
 /// passed the rules that CheckGameMaster() holds it to before it looks at a first move.
 std::vector<StagePlay> PlaysOf(const Tables& tables);
