@@ -51,6 +51,10 @@ const Play kPlays[] = {
     {"OnePlateGoesWithEachMove", {.board = "1-|2|3-|4|5|"}, {4, 5}, "1|2|3-|4||5"},
     {"APlateFreedByTwoMovesGoesOnce", {.board = "1-|2|3|"}, {2, 3, 3, 2}, "1|2|3|"},
     {"APlateWithoutAPartnerIsNone", {.board = "12-|2|3-"}, {0}, "1^2|2|3"},
+    {"APlateKeepsFullBoltsOfOneColourInPlay",
+     {.board = "1-111|2222||"},
+     {0, 2, 1, 3},
+     "1|2|111|222"},
 };
 
 class Moves : public testing::TestWithParam<Play> {};
