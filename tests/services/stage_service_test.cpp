@@ -123,25 +123,25 @@ StageDeal::Gimmicks GimmicksOf(const StageData& stage) {
 
 struct Deals {
   const char* name;
-  float threshold;
+  float threshold, hideSpan;
   void (*edit)(GameMasterModel&);
 };
 
 void PrintTo(const Deals& deals, std::ostream* out) { *out << deals.name; }
 
 const Deals kDeals[] = {
-    {"AsWritten", 5, [](GameMasterModel&) {}},
+    {"AsWritten", 5, 5, [](GameMasterModel&) {}},
     // Level 3 is a gap in the order, and level 12 lies past it with its own order row.
-    {"AGapAndALevelPastTheOrderWithItsOwnRow", 5,
+    {"AGapAndALevelPastTheOrderWithItsOwnRow", 5, 4,
      [](GameMasterModel& master) {
        master.StageOrder.Values()[2]->StageId = 12;
        master.StageOrder.Values()[2]->EnablePlateGimmick = 1;
        master.StageOrder.Values()[4]->EnableHideGimmick = 1;
        master.StageSpecialOrder.Values()[3]->EnableInvisibleGimmick = 1;
      }},
-    {"AThresholdAboveEveryStage", 99,
+    {"AThresholdAboveEveryStage", 99, 0,
      [](GameMasterModel& master) { master.StageOrder.Values()[1]->EnablePlateGimmick = 1; }},
-    {"AnOrderRowWithoutItsStage", 5,
+    {"EveryLevelPastTheOrderHidesAndAnOrderRowLacksItsStage", 5, 1,
      [](GameMasterModel& master) {
        master.Stage.Values()[1]->StageId = 0;
        master.StageOrder.Values()[1]->EnableInvisibleGimmick = 1;
@@ -153,7 +153,10 @@ class Dealing : public testing::TestWithParam<Deals> {};
 // The checks of a master walk the list of the ways in which stages are dealt; the game deals in
 // those ways and in no other, however far a player goes.
 TEST_P(Dealing, GoesOnlyTheWaysThatTheChecksOfAMasterWalk) {
-  Game game(WithDraws(GetParam().threshold, 1));
+  GameOptions options = WithDraws(GetParam().threshold, 1);
+  options.parameters["enable_hide_gimmick_on_random_span_in_normal"] = GetParam().hideSpan;
+  options.parameters["enable_appeal_special_on_random_span"] = 3;
+  Game game(options);
   GetParam().edit(DBModel::I()->Game);
   StageService& stages = *StageService::I();
 
