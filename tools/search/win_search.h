@@ -28,7 +28,7 @@ struct WinSearch {
 /// bound on its memory: each costs about 300 bytes.
 struct SearchLimits {
   double seconds = 60;
-  size_t positions = 5'000'000;
+  size_t positions = 3'000'000;
 };
 
 /// Settles whether the board can be won: it heads for any win, however long, and goes on until it
