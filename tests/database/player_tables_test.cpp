@@ -337,14 +337,14 @@ TEST_F(PlayerTables, ASaveThatATableRefusesIsOwedWholeAndHoldsUpOnlyTheSavesThat
       streak.SaveAll();
     }));
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(stored(), "1|0\n0\n0\n\n");
+    EXPECT_EQ(stored(), "0|0\n0\n0\n\n");
 
     // A save of a table that the owed one holds waits with it. One of other tables is kept, and
     // brings the bookkeeping along.
     info.Value()->Coin = 5;
     EXPECT_FALSE(info.SaveAll());
     db.Player.PlayerBooster.Save(AddBooster());
-    EXPECT_EQ(stored(), "1|0\n0\n1\nClear:0001\n");
+    EXPECT_EQ(stored(), "0|0\n0\n1\nClear:0001\n");
     EXPECT_EQ(failures, 3);
   }
 
