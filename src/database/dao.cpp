@@ -1,7 +1,9 @@
 #include "database/dao.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "database/base_model.h"
 #include "database/query_builder.h"
@@ -13,10 +15,38 @@ namespace {
 
 constexpr int kOk = SQLiteHelper::Define::Ok;
 
-/// The player tables whose cache is ahead of the file, and those that the running save has written
-/// whole, which are ahead again if it is not committed.
+using Tables = std::set<const TableDAO*>;
+
+/// The player tables whose cache is ahead of the file, in groups that never share a table: each is
+/// owed whole, as what one or more failed saves left unsaved.
 struct Unsaved {
-  std::set<const TableDAO*> owed, pending;
+  std::vector<Tables> owed;
+  /// What the running save writes, group by group as each is owed again should it not be
+  /// committed. The first is the save's own unit of play.
+  std::vector<Tables> pending;
+  bool isJoined = false;  ///< Whether the running save has tried the owed groups again.
+
+  /// Keeps the groups apart: one that shares a table with `group` becomes part of it.
+  void Owe(Tables group) {
+    if (group.empty()) return;
+    std::erase_if(owed, [&](const Tables& other) {
+      if (std::ranges::none_of(other, [&](const TableDAO* table) { return group.contains(table); }))
+        return false;
+      group.insert(other.begin(), other.end());
+      return true;
+    });
+    owed.push_back(std::move(group));
+  }
+
+  /// Takes the group that `table` is owed in off the list; empty when it is not owed.
+  Tables Take(const TableDAO* table) {
+    const auto group =
+        std::ranges::find_if(owed, [&](const Tables& g) { return g.contains(table); });
+    if (group == owed.end()) return {};
+    Tables taken = std::move(*group);
+    owed.erase(group);
+    return taken;
+  }
 };
 Unsaved& UnsavedTables() {
   static Unsaved unsaved;
@@ -52,28 +82,53 @@ bool TableDAO::Write(const Records& records) const {
   SQLiteHelper& sql = *SQLiteHelper::I();
   if (!KeepsProgress()) return sql.Transaction([&] { return Store(records); });
 
-  Unsaved& unsaved = UnsavedTables();
-  sql.AfterSave([&unsaved](bool committed) {
-    if (!committed) unsaved.owed.merge(unsaved.pending);
-    unsaved.pending.clear();
-  });
   bool isStored = false;
   const bool kept = sql.SaveTogether([&] {
-    // Pending from the start: should a store throw, none of them is forgotten.
-    std::set<const TableDAO*> behind = std::exchange(unsaved.owed, {});
-    unsaved.pending.insert(behind.begin(), behind.end());
-    unsaved.pending.insert(this);
+    Unsaved& unsaved = UnsavedTables();
+    Tables behind = unsaved.Take(this);
+    JoinSave();
     const bool isBehind = behind.erase(this) > 0;
-    for (const TableDAO* table : behind) table->StoreApart(table->CachedRecords());
-    isStored = StoreApart(isBehind ? CachedRecords() : records);
+    const Records& asked = isBehind ? CachedRecords() : records;
+    if (IsBookkeeping()) {
+      unsaved.pending.push_back({this});
+      isStored = sql.Apart([&] { return Store(asked); });
+      if (!isStored) unsaved.Owe({this});
+      return;
+    }
+    // Pending before it is written: should a store throw, none of the group is forgotten. Its other
+    // tables go with this unit, since this table's cache holds what they left unsaved.
+    Tables& unit = unsaved.pending.front();
+    unit.insert(this);
+    unit.insert(behind.begin(), behind.end());
+    isStored = sql.Transaction([&] { return StoreWhole(behind) && Store(asked); });
   });
   return kept && isStored;
 }
 
-bool TableDAO::StoreApart(const Records& records) const {
-  const bool isStored = SQLiteHelper::I()->Apart([&] { return Store(records); });
-  if (!isStored) UnsavedTables().owed.insert(this);
-  return isStored;
+void TableDAO::JoinSave() {
+  Unsaved& unsaved = UnsavedTables();
+  if (std::exchange(unsaved.isJoined, true)) return;
+  SQLiteHelper& sql = *SQLiteHelper::I();
+  sql.AfterSave([&unsaved](bool committed) {
+    if (!committed) {
+      for (Tables& group : unsaved.pending) unsaved.Owe(std::move(group));
+    }
+    unsaved.pending.clear();
+    unsaved.isJoined = false;
+  });
+  unsaved.pending.emplace_back();
+  // Each group is made good whole or stays owed whole; none holds up the others or this save.
+  for (Tables& group : std::exchange(unsaved.owed, {})) unsaved.pending.push_back(std::move(group));
+  for (size_t i = 1; i < unsaved.pending.size(); ++i) {
+    if (!sql.Apart([&] { return StoreWhole(unsaved.pending[i]); })) {
+      unsaved.Owe(unsaved.pending[i]);
+    }
+  }
+}
+
+bool TableDAO::StoreWhole(const Tables& tables) {
+  return std::ranges::all_of(
+      tables, [](const TableDAO* table) { return table->Store(table->CachedRecords()); });
 }
 
 bool TableDAO::Store(const Records& records) const {

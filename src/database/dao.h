@@ -8,15 +8,20 @@
 //   boosters.Add(booster);
 //   boosters.Save(booster);
 //
-// A write of a player table that fails leaves the cache ahead of the file. The next write of any
-// player table then first writes that whole table again, so that nothing the player has earned is
-// lost once the file takes writes again. Each table is written apart from the others within the
-// one transaction: a table that cannot be written at all stays owed, and holds up no other.
+// What one save of the player tables writes is a unit of play (what a win earns, a new day of the
+// missions, a reward), and it is stored whole or not at all: SQLiteHelper::SaveTogether() makes a
+// save of several writes. A save that fails leaves the caches of its tables ahead of the file, and
+// they are owed as one group. A later save that writes one of them writes the whole group again
+// with it, in its own unit, since that cache holds what the group left unsaved; any other save of
+// a player table tries each owed group again, apart. So a table that cannot be written holds up
+// the units that share a table with what it left owed, and no other. Bookkeeping (BookkeepingDAO)
+// is never part of a unit: its write may fail alone, and is owed alone.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <vector>
 
 #include "database/schema/data_table.h"
@@ -58,8 +63,11 @@ class TableDAO {
   virtual Records CachedRecords() const = 0;
   /// Whether the table holds the player's progress, which a failed write must not lose.
   virtual bool KeepsProgress() const { return false; }
-  /// Writes `records`, behind every table whose last write failed. Returns whether all that was
-  /// asked is in the file.
+  /// Whether the table only keeps account of what the game has done, so that no unit of play needs
+  /// it to be stored.
+  virtual bool IsBookkeeping() const { return false; }
+  /// Writes `records` as part of the running save, or as a save of its own, together with what
+  /// earlier saves owe. Returns whether all that was asked is in the file.
   bool Write(const Records& records) const;
   /// Makes the stored rows exactly the cached ones.
   bool Rewrite() const;
@@ -68,8 +76,11 @@ class TableDAO {
   void CacheTableOf(const nlohmann::json& master);
 
  private:
-  /// Stores `records` apart from the other tables of the save, and owes the table when that fails.
-  bool StoreApart(const Records& records) const;
+  /// Stores the whole cache of each of `tables`, within the running save.
+  static bool StoreWhole(const std::set<const TableDAO*>& tables);
+  /// Takes part in the running save: the first write of a player table in it tries again each
+  /// group that earlier saves owe, and the save's end settles what is owed.
+  static void JoinSave();
   bool Store(const Records& records) const;
   void SetAllColumn();
   void SetColumn(std::string_view name, std::string_view attr, std::string_view defaultVal);
@@ -154,6 +165,18 @@ class PlayerBaseDAO : public BaseDAO<T> {
 
  protected:
   bool KeepsProgress() const override { return true; }
+};
+
+/// A player table that only keeps account of what the game has done, such as which analytics events
+/// were sent. No unit of play waits for it: its write is made apart, may fail alone, and is then
+/// owed alone. Declaring a table with it is the one place that makes it so.
+template <class T>
+class BookkeepingDAO : public PlayerBaseDAO<T> {
+ public:
+  using PlayerBaseDAO<T>::PlayerBaseDAO;
+
+ protected:
+  bool IsBookkeeping() const override { return true; }
 };
 
 }  // namespace pellow::Shared::Database

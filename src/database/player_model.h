@@ -9,7 +9,8 @@ inline namespace Player {
 
 using PlayerInfoDAO = PlayerBaseDAO<PlayerInfoDTO, true>;
 using PlayerAnalyticsDAO = PlayerBaseDAO<PlayerAnalyticsDTO, true>;
-using PlayerAnalyticsSentEventDAO = PlayerBaseDAO<PlayerAnalyticsSentEventDTO>;
+// Bookkeeping: which events were sent. A unit of play is kept whether or not it is.
+using PlayerAnalyticsSentEventDAO = BookkeepingDAO<PlayerAnalyticsSentEventDTO>;
 using PlayerSkinDAO = PlayerBaseDAO<PlayerSkinDTO>;
 using PlayerRaceDAO = PlayerBaseDAO<PlayerRaceDTO, true>;
 using PlayerRaceParticipantDAO = PlayerBaseDAO<PlayerRaceParticipantDTO>;

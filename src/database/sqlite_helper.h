@@ -76,9 +76,10 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   /// Whether the key opens the file, and every page of it is whole. It writes nothing.
   bool IsSound();
 
-  /// Runs `saves`, come what may, on one connection, and gives all that it writes one commit. If a
-  /// write fails or `saves` throws, none is kept; a part that fails Apart() drops out alone.
-  /// Returns whether it was committed. A call inside another is part of that one.
+  /// Runs `saves`, come what may, on one connection, and gives all that it writes one commit: a
+  /// unit of play, such as all that one win earns. If a write fails or `saves` throws, none is
+  /// kept; a part that fails Apart() drops out alone. Returns whether it was committed. A call
+  /// inside another is part of that one.
   bool SaveTogether(const std::function<void()>& saves);
 
   /// The same for `operations` that say whether they worked. They are skipped when what they would
@@ -86,8 +87,9 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   bool Transaction(const std::function<bool()>& operations);
 
   /// The same, but when `operations` fail, only what they wrote is undone, and the rest of the
-  /// running save goes on to its commit: one table that cannot be written holds up no other. The
-  /// failure is told all the same. Returns whether they worked.
+  /// running save goes on to its commit: for what no unit of play depends on, such as bookkeeping,
+  /// or an earlier unit that is tried again. The failure is told all the same. Returns whether they
+  /// worked.
   bool Apart(const std::function<bool()>& operations);
 
   /// Tells of every save that the file did not take whole, once that save is over.

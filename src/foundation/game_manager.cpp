@@ -101,10 +101,14 @@ void QXGameManager::OnPause(bool pauseStatus) {
   }
 
   PushService::I()->SetLocalPush();
+  // A quit pauses first, so this is the last try at what earlier saves could not store: once, in
+  // one save, which brings each of those along.
   PlayerModel& player = DBModel::I()->Player;
-  player.PlayerInfo.SaveAll();
-  player.PlayerAnalytics.SaveAll();
-  player.PlayerSkin.SaveAll();
+  SQLiteHelper::I()->SaveTogether([&] {
+    player.PlayerInfo.SaveAll();
+    player.PlayerAnalytics.SaveAll();
+    player.PlayerSkin.SaveAll();
+  });
 }
 
 void QXGameManager::OnSaveFailed(bool isDiskFull) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/db_model.h"
+#include "database/sqlite_helper.h"
 #include "engine/core/format.h"
 #include "foundation/const.h"
 #include "foundation/enum_ext.h"
@@ -117,7 +118,9 @@ bool DailyMissionService::IsClearTodayMissionAll() {
 }
 
 void DailyMissionService::UpdateProgressAll() {
-  if (!_isMaintenance) UpdateAndSave(TodayMissions());
+  if (_isMaintenance) return;
+  // Asking for today's missions may begin a new day, which is stored in one with its missions.
+  SQLiteHelper::I()->SaveTogether([this] { UpdateAndSave(TodayMissions()); });
 }
 
 void DailyMissionService::UpdateProgressByKey(const std::string& key) {
@@ -126,18 +129,24 @@ void DailyMissionService::UpdateProgressByKey(const std::string& key) {
 
 void DailyMissionService::UpdateProgressByKeys(const std::vector<std::string>& keys) {
   if (_isMaintenance) return;
-  auto missions = TodayMissions();
-  std::erase_if(missions, [&](const auto& mission) {
-    return std::ranges::count(keys, mission->MissionKey) == 0;
+  SQLiteHelper::I()->SaveTogether([&] {
+    auto missions = TodayMissions();
+    std::erase_if(missions, [&](const auto& mission) {
+      return std::ranges::count(keys, mission->MissionKey) == 0;
+    });
+    UpdateAndSave(missions);
   });
-  UpdateAndSave(missions);
 }
 
 void DailyMissionService::UpdateAndSave(const RowList<DailyMissionDTO>& missions) {
   bool changed = false;
   for (const auto& mission : missions) changed |= UpdateProgress(*mission).changed;
   if (!changed) return;
-  ProgressTable().SaveAll();
+  // With the day they count for: if that is still owed, so are they.
+  SQLiteHelper::I()->SaveTogether([] {
+    ProgressTable().SaveAll();
+    InfoTable().SaveAll();
+  });
   if (IsClearTodayMissionAll()) Report(Const::DailyMissionClearDay, GetDay());
 }
 

@@ -7,6 +7,7 @@
 #include "database_fixture.h"
 #include "engine/core/errors.h"
 #include "services/daily_mission_service.h"
+#include "support/refused_table.h"
 
 namespace pellow::test {
 namespace {
@@ -310,6 +311,46 @@ TEST_F(PlayerTables, ATableThatRefusesEveryWriteHoldsUpNoOther) {
   Shell("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
   EXPECT_TRUE(db.Player.PlayerAnalytics.SaveAll());
   EXPECT_EQ(Shell("SELECT event_name FROM player_analytics_sent_event;"), "refused\n");
+  EXPECT_EQ(failures, 3);
+}
+
+TEST_F(PlayerTables, ASaveThatATableRefusesIsOwedWholeAndHoldsUpOnlyTheSavesThatShareATable) {
+  Start();
+  int failures = 0;
+  sql.OnSaveFailed().Subscribe(owner, [&](auto) { ++failures; });
+  auto& streak = db.Player.PlayerConsecutiveClearCount;
+  const auto stored = [&] {
+    return Shell(
+        "SELECT current_stage_num, coin FROM player_info;"
+        "SELECT count FROM player_consecutive_clear_count;"
+        "SELECT count(*) FROM player_booster;"
+        "SELECT group_concat(event_name) FROM player_analytics_sent_event;");
+  };
+  {
+    const RefusedTable refused("player_consecutive_clear_count");
+    // As a win: the stage, the streak, and which event was sent, which is only bookkeeping.
+    EXPECT_FALSE(sql.SaveTogether([&] {
+      events.Save(AddEvent("Clear:0001"));
+      info.Value()->CurrentStageNum = 2;
+      info.SaveAll();
+      streak.Value()->Count = 1;
+      streak.SaveAll();
+    }));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(stored(), "0|0\n0\n0\n\n");
+
+    // A save of a table that the owed one holds waits with it. One of other tables is kept, and
+    // brings the bookkeeping along.
+    info.Value()->Coin = 5;
+    EXPECT_FALSE(info.SaveAll());
+    db.Player.PlayerBooster.Save(AddBooster());
+    EXPECT_EQ(stored(), "0|0\n0\n1\nClear:0001\n");
+    EXPECT_EQ(failures, 3);
+  }
+
+  // Once the table takes writes, the next save of any player table stores all that is owed.
+  db.Player.PlayerBooster.Save(AddBooster());
+  EXPECT_EQ(stored(), "2|5\n1\n2\nClear:0001\n");
   EXPECT_EQ(failures, 3);
 }
 

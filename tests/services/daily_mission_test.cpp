@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "database/sqlite_helper.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "services/daily_mission_service.h"
 #include "services/mission_key_service.h"
 #include "support/game.h"
+#include "support/refused_table.h"
 
 namespace pellow::test {
 namespace {
@@ -100,6 +103,55 @@ TEST(DailyMissions, RollOverAtMidnight) {
   ClearStages(1);
   EXPECT_EQ(Missions().GetDay(), 3);
   EXPECT_THAT(Progress(), ElementsAre(1, 3));
+}
+
+/// The day of the missions and the progress of each, from these rows of the two tables.
+std::string Day(const std::vector<DataRow>& info, const std::vector<DataRow>& missions) {
+  const auto number = [](const DataRow& row, const char* column) {
+    return std::get<int64_t>(row[column]);
+  };
+  std::string day = Format("day {0} since {1}", number(info.at(0), "group_index"),
+                           number(info.at(0), "last_update_time"));
+  for (const DataRow& mission : missions) {
+    day += Format("; mission {0}: {1} since {2}", number(mission, "mission_id"),
+                  number(mission, "progress_count"), number(mission, "last_update_time"));
+  }
+  return day;
+}
+
+std::string StoredDay() {
+  SQLiteHelper& sql = *SQLiteHelper::I();
+  return Day(sql.GetAllData("player_daily_mission_info").Rows,
+             sql.GetAllData("player_daily_mission").Rows);
+}
+
+std::string DayInMemory() {
+  const PlayerModel& player = DBModel::I()->Player;
+  return Day(player.PlayerDailyMissionInfo.CachedRows(), player.PlayerDailyMission.CachedRows());
+}
+
+TEST(DailyMissions, BeginANewDayWithItsMissionsOrNotAtAll) {
+  Game game(kOptions);
+  SetClock(1, 9h);
+  Missions().SetEnable(true);
+  ClearStages(1);
+  int day = 1;
+  for (const char* table : {"player_daily_mission_info", "player_daily_mission"}) {
+    SCOPED_TRACE(table);
+    const std::string before = StoredDay();
+    {
+      const RefusedTable refused(table);
+      SetClock(++day, 9h);
+      Missions().UpdateProgressAll();
+      EXPECT_EQ(Missions().GetDay(), day);
+      EXPECT_EQ(StoredDay(), before);
+    }
+    // A pause, as at a quit, stores the new day whole.
+    game.SetPaused(true);
+    game.SetPaused(false);
+    EXPECT_EQ(StoredDay(), DayInMemory());
+    EXPECT_THAT(StoredDay(), testing::StartsWith(Format("day {0} ", day)));
+  }
 }
 
 TEST(DailyMissions, StandStillInMaintenanceWhileTheKeysCountOn) {
