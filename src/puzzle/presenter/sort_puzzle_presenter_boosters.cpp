@@ -1,6 +1,7 @@
 // The two boosters: taking back a turn, and adding a container.
 #include <algorithm>
 
+#include "database/sqlite_helper.h"
 #include "engine/core/format.h"
 #include "foundation/const.h"
 #include "integration/ad_service.h"
@@ -212,13 +213,14 @@ void SortPuzzlePresenter::AddContainerParts() {
   added.PlayShowEffect(length);
   SettlePieces();
 
-  model.RemoveAddContainerItem(1);
+  // The booster that went and the guide that it ends are one save.
+  SQLiteHelper::I()->SaveTogether([&] {
+    model.RemoveAddContainerItem(1);
+    if (model.IsAddContainerGuideStage) PlayerService::I()->ActivateAddContainerGuideFlag();
+  });
   QXVibrateManager::I()->PlayHaptic(HapticTimingType::OnUseAddContainer);
   model.SendAddContainerLog();
-  if (model.IsAddContainerGuideStage) {
-    PlayerService::I()->ActivateAddContainerGuideFlag();
-    DeactivateAddContainerGuide();
-  }
+  if (model.IsAddContainerGuideStage) DeactivateAddContainerGuide();
   if (View().ActivtingShowGuideInStack) DeactivateGuideInStack();
   ReserveBoosterUse(MissionKey::UseBoosterAddContainer);
 }
