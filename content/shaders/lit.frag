@@ -15,11 +15,12 @@ out vec4 oColor;
 const float kMetalRange = 2.0;
 const float kBounce = 0.38;
 const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
-// A shine lifts the whole face a little and its rim a lot, in the surface's own colour. What would
-// push a channel past white, coat and all, is taken back from all three alike: a yellow whose red
-// is near its top would otherwise turn lemon.
-const float kShineFace = 2.5;
-const float kShineRim = 9.0;
+// A shine is a brighter light on the lit parts of a surface, rolled off toward white: each point
+// gains the more, the nearer it is to its colour's full light, times the room its strongest channel
+// has left, all three channels by one factor. So hue and colourfulness stay, nothing darkens, the
+// shadows keep their depth and what is near the top hardly moves: the nut gets lighter and keeps its
+// relief. Pressing all that would pass white back onto it would leave a flat fill.
+const float kShine = 6.0;
 // Behind the grey-out the pieces keep more of their light than the bolts, and both more than the room.
 const float kPaintDepth = 0.4;
 const float kMetalDepth = 0.75;
@@ -44,12 +45,11 @@ void main() {
   float direct = mix(light.r, mirrored, metallic) * vNormalAndShade.w;
   vec3 bounced = albedo * albedo * albedo * kBounce * max(1.0 - direct, 0.0);
   bounced *= mix(vec3(1.0), kRoomTint, metallic);
-  vec3 normal = normalize(vNormalAndShade.xyz);
-  float rim = 1.0 - abs(normal.z);
   vec3 unlit = albedo * (direct + bounced) + coat * vNormalAndShade.w;
-  vec3 lit = unlit + albedo * vShine * (kShineFace + kShineRim * rim * rim);
-  float ceiling = max(max(unlit.r, max(unlit.g, unlit.b)), 1.0);
-  lit *= min(ceiling / max(lit.r, max(lit.g, max(lit.b, 1e-4))), 1.0);
+  vec3 shown = sqrt(clamp(unlit + vGlow, 0.0, 1.0));
+  float top = max(shown.r, max(shown.g, shown.b));
+  float lit = min(top / sqrt(max(max(vColor.r, max(vColor.g, vColor.b)), 1e-4)), 1.0);
+  shown *= 1.0 + min(vShine * kShine, 1.0) * pow(lit, 5.0) * (1.0 - top);
   float depth = mix(kPaintDepth, kMetalDepth, metallic);
-  oColor = vec4(Veiled(sqrt(clamp(lit + vGlow, 0.0, 1.0)), depth), 1.0) * vColor.a;
+  oColor = vec4(Veiled(shown, depth), 1.0) * vColor.a;
 }

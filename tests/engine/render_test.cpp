@@ -111,39 +111,132 @@ TEST(DrawList, AShineLightsOnlyItsOwnRendererAndTakesNoDrawing) {
   EXPECT_THAT(list.passes.at(0).opaque.at(0).instances.at(1).glow, IsNear(Vec3(0)));
 }
 
-// A hint that turned a red nut coral or a yellow one lemon would read as another colour in a
-// colour-sort game. A yellow's red is near its top, so light may only go where there is room.
-TEST(Studio, AShineBrightensAColourWithoutTurningIt) {
-  const auto rgb = [](Color c) { return Vec3(c.r, c.g, c.b); };
-  const Studio studio;
-  for (const Color paint :
-       {Color{0.94f, 0.05f, 0.14f, 1}, Color{0.07f, 0.29f, 0.95f, 1}, Color::Hex(0xF9E13D)}) {
-    SCOPED_TRACE(testing::Message() << paint.r << ", " << paint.g << ", " << paint.b);
-    for (const float glossiness : {0.4f, 1.f}) {
-      SCOPED_TRACE(testing::Message() << "glossiness " << glossiness);
-      const MeshInstance plain{.color = {ToLinear(paint), 1}, .glossiness = glossiness};
-      MeshInstance shining = plain;
-      shining.shine = Vec3(0.12f);
-      for (const Vec3 normal : {Vec3(0, 0, -1), glm::normalize(Vec3(0.9f, 0.2f, -0.3f))}) {
-        const Vec3 before = rgb(studio.Shade(plain, kTransparent, normal, 1));
-        const Vec3 after = rgb(studio.Shade(shining, kTransparent, normal, 1));
-        // Each channel against the strongest: the shine may bring a surface back toward its paint,
-        // which the bounced light tints, but never past it or past where it was.
-        const auto share = [](Vec3 c, int channel) {
-          return c[channel] / std::max({c.r, c.g, c.b});
-        };
-        for (int channel = 0; channel < 3; ++channel) {
-          EXPECT_LE(share(after, channel),
-                    std::max(share(before, channel), share(rgb(paint), channel)) + 0.01f)
-              << "channel " << channel;
-        }
-        // Under a full coat's highlight a face has no light left to take; its rim has.
-        if (glossiness < 1 || normal.z > -1) {
-          EXPECT_GT(glm::dot(after - before, Vec3(1)), 0.05f) << "the shine does not show";
+// The hint's shine on a nut, as the studio shades it over every way a face of a shape can turn.
+// Its figures are the game's palette, the finishes of its nut skins and the shipped shine at its
+// peak, and a much stronger one.
+class ShiningFaces {
+ public:
+  struct Face {
+    Vec3 normal, before, after;
+  };
+
+  static constexpr std::array kPalette{0xF00D23u, 0x134BF1u, 0xF9E13Du, 0x27C881u, 0xFF8F12u,
+                                       0x72239Au, 0x6EE3F4u, 0xF363CCu, 0xFFFFFEu};
+  struct Finish {
+    float metallic, glossiness;
+  };
+  static constexpr std::array kFinishes{Finish{0, 1},     Finish{0.2f, 1}, Finish{0, 0.85f},
+                                        Finish{0.25f, 1}, Finish{0.6f, 1}, Finish{0.6f, 0.9f},
+                                        Finish{0, 0.55f}, Finish{0, 0.9f}};
+
+  /// Every face of one colour and finish that the camera sees, in full light and in a shadow.
+  static std::vector<Face> Of(Color paint, Finish finish, float shine) {
+    const Studio studio;
+    const MeshInstance plain{.color = {ToLinear(paint), 1},
+                             .metallic = finish.metallic,
+                             .glossiness = finish.glossiness};
+    MeshInstance shining = plain;
+    shining.shine = Vec3(shine);
+    std::vector<Face> faces;
+    for (float x = -0.95f; x < 1; x += 0.05f) {
+      for (float y = -0.95f; y < 1; y += 0.05f) {
+        if (x * x + y * y > 0.97f) continue;
+        const Vec3 normal{x, y, -std::sqrt(1 - x * x - y * y)};
+        for (const float shade : {1.f, 0.6f}) {
+          faces.push_back({normal, Rgb(studio.Shade(plain, kTransparent, normal, shade)),
+                           Rgb(studio.Shade(shining, kTransparent, normal, shade))});
         }
       }
     }
+    return faces;
   }
+
+  static Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+  /// Perceived lightness (OKLab's L) of a colour as the screen shows it.
+  static float Lightness(Vec3 shown) {
+    const Vec3 c = glm::mix(shown / 12.92f, glm::pow((shown + 0.055f) / 1.055f, Vec3(2.4f)),
+                            glm::step(Vec3(0.04045f), shown));
+    const float l = std::cbrt(0.4122214708f * c.r + 0.5363325363f * c.g + 0.0514459929f * c.b);
+    const float m = std::cbrt(0.2119034982f * c.r + 0.6806995451f * c.g + 0.1073969566f * c.b);
+    const float s = std::cbrt(0.0883024619f * c.r + 0.2817188376f * c.g + 0.6299787005f * c.b);
+    return 0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s;
+  }
+
+  static float Spread(const std::vector<float>& values) {
+    float mean = 0, square = 0;
+    for (const float v : values) mean += v / values.size();
+    for (const float v : values) square += (v - mean) * (v - mean) / values.size();
+    return std::sqrt(square);
+  }
+};
+
+// A hint that turned a red nut coral, a yellow one lemon, or any part of a nut darker would read as
+// another colour in a colour-sort game. Under a full coat a face can be white already; the shine
+// then leaves it as it is.
+TEST(Studio, AShineNeverDarkensOrTurnsAColour) {
+  const auto share = [](Vec3 c, int channel) { return c[channel] / std::max({c.r, c.g, c.b}); };
+  for (const float shine : {0.12f, 0.5f}) {
+    for (const uint32_t hex : ShiningFaces::kPalette) {
+      const Color paint = Color::Hex(hex);
+      for (const auto finish : ShiningFaces::kFinishes) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << hex << std::dec << " metallic " << finish.metallic
+                     << " glossiness " << finish.glossiness << " shine " << shine);
+        int lighter = 0, faces = 0;
+        for (const auto& [normal, before, after] : ShiningFaces::Of(paint, finish, shine)) {
+          ++faces;
+          for (int channel = 0; channel < 3; ++channel) {
+            ASSERT_GE(after[channel], before[channel] - 1e-5f)
+                << "darker at " << normal.x << ", " << normal.y << ", " << normal.z;
+            // The shine may bring a surface back toward its paint, but never past it or past
+            // where it was.
+            ASSERT_LE(
+                share(after, channel),
+                std::max(share(before, channel), share(ShiningFaces::Rgb(paint), channel)) + 0.01f)
+                << "channel " << channel << " at " << normal.x << ", " << normal.y;
+          }
+          lighter += ShiningFaces::Lightness(after) > ShiningFaces::Lightness(before) + 0.005f;
+        }
+        EXPECT_GT(lighter, faces / 3) << "the shine hardly shows";
+      }
+    }
+  }
+}
+
+// What pressed every bright face onto white would flatten a nut into a fill of one colour: the
+// spread of lightness over a shape's faces is its relief, and it must stay while the shape
+// lightens.
+TEST(Studio, AShiningShapeGetsLighterAndKeepsItsRelief) {
+  for (const uint32_t hex : ShiningFaces::kPalette) {
+    for (const auto finish : ShiningFaces::kFinishes) {
+      SCOPED_TRACE(testing::Message() << std::hex << hex << std::dec << " metallic "
+                                      << finish.metallic << " glossiness " << finish.glossiness);
+      std::vector<float> before, after;
+      for (const auto& face : ShiningFaces::Of(Color::Hex(hex), finish, 0.12f)) {
+        before.push_back(ShiningFaces::Lightness(face.before));
+        after.push_back(ShiningFaces::Lightness(face.after));
+      }
+      float gain = 0;
+      for (size_t i = 0; i < before.size(); ++i) gain += (after[i] - before[i]) / before.size();
+      EXPECT_GE(ShiningFaces::Spread(after), 0.85f * ShiningFaces::Spread(before));
+      if (hex != 0xFFFFFE) {
+        EXPECT_GT(gain, 0.01f) << "the shape does not get lighter";
+      }
+    }
+  }
+}
+
+// A face that a coat has already taken to white in its strongest channel has no light left to take.
+TEST(Studio, AShineLeavesAFaceAlreadyAtWhiteAsItIs) {
+  const Studio studio;
+  const MeshInstance plain{.color = {0, 0, 1, 1}, .glossiness = 0.9f};
+  MeshInstance shining = plain;
+  shining.shine = Vec3(0.12f);
+  const Vec3 normal{-0.3f, 0.3f, -0.9f};
+  const Vec3 before = ShiningFaces::Rgb(studio.Shade(plain, kTransparent, normal, 1));
+  ASSERT_THAT(before, IsNear(Vec3(0.727f, 0.727f, 1)));
+  EXPECT_THAT(ShiningFaces::Rgb(studio.Shade(shining, kTransparent, normal, 1)), IsNear(before));
 }
 
 TEST(DrawList, AFocusCameraDrawsItsLayerInColourOverTheGreyedRest) {

@@ -13,10 +13,11 @@ constexpr float kMetalRange = 2;
 /// turning olive. In metal it takes on the colour of the room.
 constexpr float kBounce = 0.38f;
 constexpr Vec3 kRoomTint{0.3f, 0.42f, 0.75f};
-/// A shine lifts the face a little and the rim a lot, but never past white, coat and all: a channel
-/// near its top would stop there while the others went on, and turn a yellow lemon.
-constexpr float kShineFace = 2.5f;
-constexpr float kShineRim = 9;
+/// A shine is a brighter light on the lit parts, rolled off toward white: each point gains the
+/// more, the nearer it is to its colour's full light, times the room its strongest channel has
+/// left, all three channels by one factor. So hue and colourfulness stay, nothing darkens, shadows
+/// keep their depth and what is near the top hardly moves: a nut gets lighter and keeps its relief.
+constexpr float kShine = 6;
 
 // The studio is built for a camera that looks down by about 20 degrees.
 constexpr Vec3 kCeiling{0, 0.94f, -0.342f};
@@ -83,13 +84,13 @@ Color Studio::Shade(const MeshInstance& surface, Color paint, Vec3 normal, float
   const float direct = Lerp(light.r, mirrored, surface.metallic) * shade;
   const Vec3 bounced = albedo * albedo * albedo * kBounce * std::max(1 - direct, 0.f) *
                        Lerp(Vec3(1), kRoomTint, surface.metallic);
-  const float rim = 1 - std::abs(glm::normalize(normal).z);
   const Vec3 unlit = albedo * (direct + bounced) + coat * shade;
-  Vec3 lit = unlit + albedo * surface.shine * (kShineFace + kShineRim * rim * rim);
-  const auto strongest = [](Vec3 c) { return std::max({c.r, c.g, c.b}); };
-  lit *= std::min(std::max(strongest(unlit), 1.f) / std::max(strongest(lit), 1e-4f), 1.f);
-  const Vec3 color = glm::sqrt(glm::min(lit + surface.glow, 1.f));
-  return {color.r, color.g, color.b, surface.color.a};
+  Vec3 shown = glm::sqrt(glm::clamp(unlit + surface.glow, 0.f, 1.f));
+  const float top = std::max({shown.r, shown.g, shown.b});
+  const Vec3 color = Vec3(surface.color);
+  const float lit = std::min(top / std::sqrt(std::max({color.r, color.g, color.b, 1e-4f})), 1.f);
+  shown *= 1.f + glm::min(surface.shine * kShine, 1.f) * std::pow(lit, 5.f) * (1 - top);
+  return {shown.r, shown.g, shown.b, surface.color.a};
 }
 
 }  // namespace engine
