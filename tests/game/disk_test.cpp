@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr glm::ivec2 kScreen{180, 320};
+constexpr int kCapacity = 4;  // Of the bolts of EndlessGame().
 constexpr uid_t kNobody = 65534;
 
 class RefusedWrites : public testing::Test {
@@ -32,7 +33,6 @@ class RefusedWrites : public testing::Test {
 
     Game twin({.masterUrl = settings.back(), .screen = kScreen});
     twin.WaitForInput();
-    bolts = {twin.BoltPoint(0), twin.BoltPoint(1)};
     play = FaceOfPlayButton(twin);
     Scenes::Load(GlobalSceneName::InGame);
     twin.WaitForInput();
@@ -44,6 +44,19 @@ class RefusedWrites : public testing::Test {
     twin.FinishResult();
     twin.StepUntil([] { return QXPopupManager::I()->PopupCount() > 0; });
     ok = FaceOf(twin, "Yes");
+
+    // On a busy machine a click can reach the game long after it was made, when the warning has
+    // come up in the meantime: it must not answer the warning before anyone has seen it.
+    // Of each bolt's places, the one farthest from the warning's answer is clicked.
+    const Rect answer = twin.Find("Yes").Get<RectTransform>().ScreenRect();
+    for (const int bolt : {0, 1}) {
+      std::vector<Vec2> places;
+      for (int slot = 0; slot < kCapacity; ++slot) places.push_back(twin.BoltPoint(bolt, slot));
+      const Vec2 place = *std::ranges::max_element(
+          places, {}, [&](Vec2 place) { return glm::distance(place, answer.Center()); });
+      ASSERT_FALSE(answer.Contains(place)) << "the warning's answer covers bolt " << bolt;
+      bolts.push_back(place);
+    }
   }
 
   int Count(const char* event, int stage) const {
