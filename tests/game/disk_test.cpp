@@ -142,6 +142,13 @@ TEST_F(RefusedWrites, OnAFullDiskAreToldAndMadeGoodOnceThereIsSpace) {
 TEST_F(RefusedWrites, ToAReadOnlyDatabaseAreToldAndMadeGoodOnceItCanBeWritten) {
   // The owner of the file is the only one whom its mode can stop.
   if (geteuid() == 0) {
+    // The build may lie in a folder that nobody may not enter, such as root's home: nobody plays a
+    // copy of the game, installed beside the master data that it reads.
+    Process::Run({PELLOW_CMAKE, "--install", fs::path(PELLOW_GAME).parent_path(), "--prefix",
+                  host.Path() / "game"});
+    fs::permissions(host.Path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    computer.executable = host.Path() / "game/lib/pellow/pellow";
     computer.RunAsNobody(host.Path());
     // Its home, and the folders in it down to the data folder.
     for (fs::path folder = computer.DataDir(); folder.has_relative_path();
