@@ -142,8 +142,8 @@ TEST_F(RefusedWrites, OnAFullDiskAreToldAndMadeGoodOnceThereIsSpace) {
 TEST_F(RefusedWrites, ToAReadOnlyDatabaseAreToldAndMadeGoodOnceItCanBeWritten) {
   // The owner of the file is the only one whom its mode can stop.
   if (geteuid() == 0) {
-    // The build may lie in a folder that nobody may not enter, such as root's home: nobody plays a
-    // copy of the game, installed beside the master data that it reads.
+    // The build may lie where the user nobody cannot reach it, in root's home say: that user plays
+    // a copy of the game, installed beside the master data that it reads.
     Process::Run({PELLOW_CMAKE, "--install", fs::path(PELLOW_GAME).parent_path(), "--prefix",
                   host.Path() / "game"});
     fs::permissions(host.Path(), fs::perms::others_read | fs::perms::others_exec,
