@@ -16,7 +16,7 @@ play: release
 test: test-packages lint release
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS); status=$$?; scripts/why-skipped build/sanitize; exit $$status
 
 bench: test-packages release
 	cmake --build --preset release --target bench

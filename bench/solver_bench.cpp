@@ -1,10 +1,19 @@
 // The solver's speed and memory, on a board too large to be finished within the limit.
+//
+// Its speed is held against a plain search over the same board, measured in the same run: a figure
+// in expansions a second depends on the machine as much as on the solver, a ratio much less.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <queue>
+#include <set>
 #include <stdexcept>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "budget.h"
 #include "engine/core/random.h"
@@ -16,6 +25,74 @@ namespace {
 using namespace SortPuzzleSolver;
 
 constexpr int kExpansions = 200'000;
+constexpr int kTurns = 3;
+
+// The design's 500,000 expansions a second, as a multiple of the plain search: on the machine where
+// the two were first measured side by side, the plain search made 57,000 a second.
+constexpr double kTimesThePlainSearch = 8.8;
+
+/// The plainest search of the same moves: breadth first, each board a value in a std::set, with
+/// its containers sorted, since their order does not matter. It knows nothing of the solver.
+class PlainSearch {
+ public:
+  PlainSearch(int capacity, Rows board) : _capacity(capacity) { Visit(std::move(board)); }
+
+  /// Expands `count` boards, or fewer when there are no more. Returns how many it expanded.
+  int Expand(int count) {
+    int expanded = 0;
+    for (; expanded < count && !_frontier.empty(); ++expanded) {
+      const Rows board = std::move(_frontier.front());
+      _frontier.pop();
+      if (IsSorted(board)) break;
+      for (size_t from = 0; from < board.size(); ++from) {
+        for (size_t to = 0; to < board.size(); ++to) {
+          if (!CanMove(board, from, to)) continue;
+          Rows next = board;
+          do {
+            next[to].push_back(next[from].back());
+            next[from].pop_back();
+          } while (CanMove(next, from, to));
+          Visit(std::move(next));
+        }
+      }
+    }
+    return expanded;
+  }
+
+ private:
+  bool IsFinished(const std::vector<int>& row) const {
+    return std::ssize(row) >= _capacity &&
+           std::ranges::adjacent_find(row, std::not_equal_to()) == row.end();
+  }
+
+  bool IsSorted(const Rows& board) const {
+    return std::ranges::all_of(board,
+                               [this](const auto& row) { return row.empty() || IsFinished(row); });
+  }
+
+  bool CanMove(const Rows& board, size_t from, size_t to) const {
+    const auto &source = board[from], &target = board[to];
+    if (from == to || source.empty() || IsFinished(source) || IsFinished(target)) return false;
+    return target.empty() || (std::ssize(target) < _capacity && target.back() == source.back());
+  }
+
+  void Visit(Rows board) {
+    Rows key = board;
+    std::ranges::sort(key);
+    if (_seen.insert(std::move(key)).second) _frontier.push(std::move(board));
+  }
+
+  int _capacity;
+  std::set<Rows> _seen;
+  std::queue<Rows> _frontier;
+};
+
+template <class Work>
+double Seconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void SolverAtItsLimit(benchmark::State& state) {
   // A third empty container gives every state more successors than any stage's has.
@@ -23,20 +100,36 @@ void SolverAtItsLimit(benchmark::State& state) {
   PieceRandomAllocator allocator;
   allocator._colors = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   allocator._containerCount = 12;
-  const Solver solver(allocator._containerCapacity, allocator.AllocateRandom(), true);
-
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  const Rows board = allocator.AllocateRandom();
+  const Solver solver(allocator._containerCapacity, board, true);
+  const auto solve = [&] {
     if (solver.Solve(SolveMethod::BFS, kExpansions, true).result != SolveResult::LoopOver) {
       throw std::logic_error("the search ended before its limit");
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    ReportAtLeast("solver", kExpansions / elapsed.count(), 500'000, "expansions/s");
-  }
+  };
 
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  ReportAtMost("solver's memory at 200,000 expansions", usage.ru_maxrss / 1024.0, 150, "MB");
+  for (auto _ : state) {
+    std::vector<double> ours{kExpansions / Seconds(solve)};
+    // Before the plain search, which needs far more.
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    ReportAtMost("solver's memory at 200,000 expansions", usage.ru_maxrss / 1024.0, 150, "MB");
+
+    // In turns, so that a busy moment of the machine falls on both.
+    std::vector<double> plain;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      PlainSearch search(allocator._containerCapacity, board);
+      int expanded = 0;
+      const double seconds = Seconds([&] { expanded = search.Expand(kExpansions); });
+      if (expanded != kExpansions)
+        throw std::logic_error("the plain search ended before its limit");
+      plain.push_back(expanded / seconds);
+      if (turn + 1 < kTurns) ours.push_back(kExpansions / Seconds(solve));
+    }
+    ReportAtLeast(fmt::format("solver (budget: {} times a plain search)", kTimesThePlainSearch),
+                  Percentile(ours, 0.5), kTimesThePlainSearch * Percentile(plain, 0.5),
+                  "expansions/s");
+  }
 }
 BENCHMARK(SolverAtItsLimit)->Iterations(1);
 

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr glm::ivec2 kScreen{180, 320};
+constexpr int kCapacity = 4;  // Of the bolts of EndlessGame().
 constexpr uid_t kNobody = 65534;
 
 class RefusedWrites : public testing::Test {
@@ -32,7 +33,6 @@ class RefusedWrites : public testing::Test {
 
     Game twin({.masterUrl = settings.back(), .screen = kScreen});
     twin.WaitForInput();
-    bolts = {twin.BoltPoint(0), twin.BoltPoint(1)};
     play = FaceOfPlayButton(twin);
     Scenes::Load(GlobalSceneName::InGame);
     twin.WaitForInput();
@@ -44,6 +44,19 @@ class RefusedWrites : public testing::Test {
     twin.FinishResult();
     twin.StepUntil([] { return QXPopupManager::I()->PopupCount() > 0; });
     ok = FaceOf(twin, "Yes");
+
+    // On a busy machine a click can reach the game long after it was made, when the warning has
+    // come up in the meantime: it must not answer the warning before anyone has seen it.
+    // Of each bolt's places, the one farthest from the warning's answer is clicked.
+    const Rect answer = twin.Find("Yes").Get<RectTransform>().ScreenRect();
+    for (const int bolt : {0, 1}) {
+      std::vector<Vec2> places;
+      for (int slot = 0; slot < kCapacity; ++slot) places.push_back(twin.BoltPoint(bolt, slot));
+      const Vec2 place = *std::ranges::max_element(
+          places, {}, [&](Vec2 place) { return glm::distance(place, answer.Center()); });
+      ASSERT_FALSE(answer.Contains(place)) << "the warning's answer covers bolt " << bolt;
+      bolts.push_back(place);
+    }
   }
 
   int Count(const char* event, int stage) const {
@@ -129,6 +142,13 @@ TEST_F(RefusedWrites, OnAFullDiskAreToldAndMadeGoodOnceThereIsSpace) {
 TEST_F(RefusedWrites, ToAReadOnlyDatabaseAreToldAndMadeGoodOnceItCanBeWritten) {
   // The owner of the file is the only one whom its mode can stop.
   if (geteuid() == 0) {
+    // The build may lie where the user nobody cannot reach it, in root's home say: that user plays
+    // a copy of the game, installed beside the master data that it reads.
+    Process::Run({PELLOW_CMAKE, "--install", fs::path(PELLOW_GAME).parent_path(), "--prefix",
+                  host.Path() / "game"});
+    fs::permissions(host.Path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    computer.executable = host.Path() / "game/lib/pellow/pellow";
     computer.RunAsNobody(host.Path());
     // Its home, and the folders in it down to the data folder.
     for (fs::path folder = computer.DataDir(); folder.has_relative_path();

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "support/driver.h"
+#include "support/full_disk.h"
 
 namespace pellow::test {
 namespace {
@@ -27,6 +30,45 @@ TEST(AnalyticsJournal, BeginsAnewWhenItIsFull) {
 
   EXPECT_THAT(*ReadFile(file), testing::MatchesRegex("\\{[^x\n]*UTF-8\"\\}\n"));
   EXPECT_LT(fs::file_size(file.string() + ".1"), 2 * AnalyticsJournal::kMaxBytes);
+}
+
+/// The events of the journal, one for each line; a line that is no whole record reads as "?".
+std::vector<std::string> EventsIn(const fs::path& file) {
+  std::vector<std::string> events;
+  for (const std::string& line : engine::Split(ReadFile(file).value_or(""), '\n')) {
+    if (line.empty()) continue;
+    const auto record = nlohmann::json::parse(line, nullptr, false);
+    events.push_back(record.is_object() ? record.value("event", "?") : "?");
+  }
+  return events;
+}
+
+TEST(AnalyticsJournal, KeepsNoPartOfARecordThatTheDiskCannotTakeWhole) {
+  const Driver driver;
+  DesktopClients clients;
+  const fs::path file = driver.DataDir() / "analytics.jsonl";
+  clients.attribution.SendEvent("Before");
+  const std::string before = *ReadFile(file);
+  {
+    // Room for the start of a record, not for its event.
+    const FullDisk full(before.size() + 20);
+    clients.attribution.SendEvent("Lost");
+  }
+  EXPECT_EQ(ReadFile(file), before);
+
+  clients.attribution.SendEvent("After");
+  EXPECT_THAT(EventsIn(file), testing::ElementsAre("Before", "After"));
+}
+
+TEST(AnalyticsJournal, BeginsARecordOnALineOfItsOwnAfterABrokenOne) {
+  const Driver driver;
+  DesktopClients clients;
+  const fs::path file = driver.DataDir() / "analytics.jsonl";
+  clients.attribution.SendEvent("Before");
+  std::ofstream(file, std::ios::app) << R"({"time":"2026-12-30T)";
+
+  clients.attribution.SendEvent("After");
+  EXPECT_THAT(EventsIn(file), testing::ElementsAre("Before", "?", "After"));
 }
 
 TEST(AnalyticsJournal, LetsPlayGoOnWhenItCannotBeWritten) {

@@ -1,5 +1,8 @@
 #include "real/computer.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -15,9 +18,14 @@ Computer::Computer(std::filesystem::path game, glm::ivec2 screen)
   if (!std::filesystem::exists(executable)) {
     throw std::runtime_error(executable.string() + " has not been built; `make release` does that");
   }
+  std::filesystem::permissions(_runtime.Path(), std::filesystem::perms::owner_all);
 }
 
 void Computer::RunAsNobody(const std::filesystem::path& folder) {
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody || chown(_runtime.Path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) {
+    throw std::runtime_error("the user nobody cannot have a runtime folder");
+  }
   const std::filesystem::path wrapper = folder / "as-nobody";
   std::ofstream(wrapper)
       << "#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup --clear-groups -- " << executable
@@ -32,8 +40,8 @@ std::unique_ptr<Process> Computer::Start(const Words& settings, Words environmen
   if (std::ranges::count(settings, "--window") == 0) {
     command.push_back(engine::Format("--window={0}x{1}", desktop.Size().x, desktop.Size().y));
   }
-  environment.insert(environment.end(),
-                     {desktop.Variable(), "HOME=" + _home.Path().string(), "TZ=UTC"});
+  environment.insert(environment.end(), {desktop.Variable(), "HOME=" + _home.Path().string(),
+                                         "XDG_RUNTIME_DIR=" + _runtime.Path().string(), "TZ=UTC"});
   return std::make_unique<Process>(command, environment);
 }
 

@@ -34,6 +34,9 @@ class Computer {
 
  private:
   TempDir _home;
+  /// XDG_RUNTIME_DIR, as a desktop session gives it. Without one, the sound library makes a folder
+  /// of its own in the temporary folder, which would outlive the computer.
+  TempDir _runtime;
 };
 
 }  // namespace pellow::test

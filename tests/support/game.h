@@ -75,8 +75,9 @@ class Game : public Driver {
 
   SortPuzzlePresenter& Puzzle() const;
   void WaitForInput();
-  /// Where on the screen a finger would go for that bolt.
-  Vec2 BoltPoint(int bolt) const;
+  /// Where on the screen a finger would go for that bolt: at one of its places for a nut, which
+  /// count from 0 at the bottom.
+  Vec2 BoltPoint(int bolt, int slot = 1) const;
   /// As fast as a finger can, without waiting for anything.
   void TapBolts(const std::vector<int>& bolts);
   /// Waits for everything to come to rest, and reads the board from where the nuts stand on screen:

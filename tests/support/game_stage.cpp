@@ -83,8 +83,9 @@ void Game::WaitForInput() {
   });
 }
 
-Vec2 Game::BoltPoint(int bolt) const {
-  return Camera::Main()->WorldToScreenPoint(Bolt(bolt).GetPiecePutPositionAndRotation(1).position);
+Vec2 Game::BoltPoint(int bolt, int slot) const {
+  return Camera::Main()->WorldToScreenPoint(
+      Bolt(bolt).GetPiecePutPositionAndRotation(slot).position);
 }
 
 void Game::TapBolts(const std::vector<int>& bolts) {

@@ -1,8 +1,11 @@
 #include "platform/desktop/local_analytics.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
@@ -57,8 +60,35 @@ void AnalyticsJournal::Append(const char* service, const std::string& event, con
     std::filesystem::rename(_file, _file.string() + ".1", error);
     if (error) return;
   }
-  std::ofstream(_file, std::ios::app)
-      << line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  Write(line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+}
+
+// A disk that takes only part of a record gets none of it: what was written is cut off again, so
+// that the next record does not continue a broken line. Should a broken line be there all the same
+// (the process died halfway, say), the record begins on a line of its own.
+void AnalyticsJournal::Write(std::string record) const {
+  const int file = open(_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (file < 0) return;
+  struct stat status {};
+  char last = '\n';
+  if (fstat(file, &status) != 0 ||
+      (status.st_size > 0 && pread(file, &last, 1, status.st_size - 1) != 1)) {
+    close(file);
+    return;
+  }
+  if (last != '\n') record.insert(record.begin(), '\n');
+
+  for (std::string_view rest = record; !rest.empty();) {
+    const ssize_t written = write(file, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      // Should the cut fail too, the next record still begins on a line of its own.
+      [[maybe_unused]] const int cut = ftruncate(file, status.st_size);
+      break;
+    }
+    rest.remove_prefix(written);
+  }
+  close(file);
 }
 
 void LocalProductAnalytics::Initialize() {

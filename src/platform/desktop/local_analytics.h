@@ -15,7 +15,8 @@
 
 namespace platform {
 
-/// One JSON object a line, written at once. A line that cannot be written is lost without a word.
+/// One JSON object a line, written at once. A line that cannot be written whole is lost without a
+/// word, and leaves no part of itself behind.
 class AnalyticsJournal {
  public:
   /// A file that has reached this size becomes "<name>.1", and a new one begins.
@@ -26,6 +27,8 @@ class AnalyticsJournal {
   void Append(const char* service, const std::string& event, const nlohmann::ordered_json& details);
 
  private:
+  void Write(std::string record) const;
+
   std::filesystem::path _file;
 };
 
