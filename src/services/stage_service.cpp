@@ -15,11 +15,9 @@ namespace {
 
 GameMasterModel& Master() { return DBModel::I()->Game; }
 
-/// A switch of an order row counts when it is exactly 1.
 StageDeal::Gimmicks GimmicksOf(const auto& order) {
-  return {.hidden = order.EnableHideGimmick == 1,
-          .plates = order.EnablePlateGimmick == 1,
-          .invisible = order.EnableInvisibleGimmick == 1};
+  return StageDeal::Gimmicks::Of(order.EnableHideGimmick, order.EnablePlateGimmick,
+                                 order.EnableInvisibleGimmick);
 }
 
 template <class Orders, class Stages>

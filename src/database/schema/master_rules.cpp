@@ -605,9 +605,9 @@ std::vector<StagePlay> PlaysOf(const Tables& tables) {
     return static_cast<int>(WholeParameter(tables, keyword));
   };
   const auto gimmicksOf = [](const DataRow& order) {
-    return StageDeal::Gimmicks{.hidden = Int(order, "enable_hide_gimmick") == 1,
-                               .plates = Int(order, "enable_plate_gimmick") == 1,
-                               .invisible = Int(order, "enable_invisible_gimmick") == 1};
+    return StageDeal::Gimmicks::Of(Int(order, "enable_hide_gimmick"),
+                                   Int(order, "enable_plate_gimmick"),
+                                   Int(order, "enable_invisible_gimmick"));
   };
   const auto deckOf = [&](std::string_view orders, std::string_view stages, int threshold,
                           int hideSpan) {

@@ -8,6 +8,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
@@ -15,9 +16,14 @@
 
 namespace pellow::Shared::Database::StageDeal {
 
-/// The gimmicks that an order switches on. A switch of an order row counts when it is exactly 1.
+/// The gimmicks that an order switches on.
 struct Gimmicks {
   bool hidden = false, plates = false, invisible = false;
+
+  /// From the columns of an order row, each of which counts only when it is exactly 1.
+  static Gimmicks Of(int64_t hidden, int64_t plates, int64_t invisible) {
+    return {hidden == 1, plates == 1, invisible == 1};
+  }
 
   auto operator<=>(const Gimmicks&) const = default;
 };
