@@ -27,7 +27,7 @@ struct WinSearch {
 /// Where a search that has neither found a win nor seen every position stops. The positions are a
 /// bound on its memory: each costs about 300 bytes.
 struct SearchLimits {
-  double seconds = 60;
+  double seconds = 30;
   size_t positions = 3'000'000;
 };
 
