@@ -296,8 +296,7 @@ struct Contents {
 };
 
 /// The board of a stage as the game sets it up: the nuts of each container without its empty
-/// slots, and a plate from each marked nut to the nut at its height on the next bolt. A mark with
-/// no nut beside it is dropped, and the right half of a plate starts none.
+/// slots, each with its mark, and the plates that MoveRule::JoinPlates() lays from the marks.
 StagePlay PlayOf(const Tables& tables, const Contents& contents, std::string_view table, size_t row,
                  const StageDeal::Gimmicks& gimmicks) {
   const DataRow& stage = Table(tables, table).Rows()[row];
@@ -313,7 +312,7 @@ StagePlay PlayOf(const Tables& tables, const Contents& contents, std::string_vie
       gimmicks.plates && marks != contents.plates.end() ? &marks->second : nullptr;
 
   play.bolts.resize(std::max<size_t>(play.layout.bolts, containers.size()));
-  std::vector<std::vector<int>> marked(play.bolts.size());
+  std::vector<std::vector<bool>> marked(play.bolts.size());
   for (size_t i = 0; i < containers.size(); ++i) {
     for (const auto& [colour, slot] : NutsOf(*containers[i])) {
       play.bolts[i].push_back(colour);
@@ -321,19 +320,8 @@ StagePlay PlayOf(const Tables& tables, const Contents& contents, std::string_vie
     }
   }
   if (!plates) return play;
-
-  play.plates.resize(play.bolts.size());
-  std::vector<std::vector<bool>> isRight(play.bolts.size());
-  for (size_t i = 0; i < play.bolts.size(); ++i) {
-    play.plates[i].resize(play.bolts[i].size());
-    isRight[i].resize(play.bolts[i].size());
-  }
-  for (size_t i = 0; i + 1 < play.bolts.size(); ++i) {
-    for (size_t height = 0; height < marked[i].size(); ++height) {
-      if (!marked[i][height] || isRight[i][height] || height >= play.bolts[i + 1].size()) continue;
-      play.plates[i][height] = 1;
-      isRight[i + 1][height] = true;
-    }
+  for (const std::vector<bool>& bolt : MoveRule::JoinPlates(marked)) {
+    play.plates.emplace_back(bolt.begin(), bolt.end());
   }
   return play;
 }

@@ -1,7 +1,7 @@
 // What a move is: which bolt may give up its top nut, which may take it, how far a run goes along,
-// and when a bolt is finished. The board on screen, the check of a master at its start and the
-// search for a win all ask these questions here, each of its own kind of bolt, so that none of
-// them can play by other rules than the game.
+// and when a bolt is finished; and where a stage's plates lie as it begins. The board on screen,
+// the check of a master at its start and the search for a win all ask these questions here, each of
+// its own kind of bolt, so that none of them can play by other rules than the game.
 //
 // A bolt is any type that tells its count of nuts, its capacity and each nut from the bottom up.
 // Nothing here knows the game, so the checks of a master include it too.
@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstddef>
 #include <ranges>
+#include <vector>
 
 namespace pellow::Rozev::SortPuzzle::MoveRule {
 
@@ -108,6 +109,28 @@ bool HasMove(const Bolts& bolts, int clearCount, Switches switches) {
     }
   }
   return false;
+}
+
+/// The left halves of a stage's plates as it begins. `marked` holds, for each bolt in order,
+/// whether each of its nuts from the bottom up carries a mark. A mark joins its nut to the nut at
+/// the same height on the next bolt; it is dropped where that bolt has none, and a nut that is
+/// already the right half of a plate starts no other.
+inline std::vector<std::vector<bool>> JoinPlates(const std::vector<std::vector<bool>>& marked) {
+  std::vector<std::vector<bool>> left, right;
+  for (const std::vector<bool>& bolt : marked) {
+    left.emplace_back(bolt.size());
+    right.emplace_back(bolt.size());
+  }
+  for (size_t bolt = 0; bolt + 1 < marked.size(); ++bolt) {
+    for (size_t height = 0; height < marked[bolt].size(); ++height) {
+      if (!marked[bolt][height] || right[bolt][height] || height >= marked[bolt + 1].size()) {
+        continue;
+      }
+      left[bolt][height] = true;
+      right[bolt + 1][height] = true;
+    }
+  }
+  return left;
 }
 
 }  // namespace pellow::Rozev::SortPuzzle::MoveRule

@@ -174,20 +174,27 @@ void SortPuzzlePresenter::SetInvisibleStage() {
 
 void SortPuzzlePresenter::SetPlateStage() {
   const auto& containers = Model()->PieceContainers;
+  std::vector<std::vector<bool>> marked;
+  for (const auto& container : containers) {
+    auto& marks = marked.emplace_back();
+    for (const PieceModel* piece : container->ContainPieces()) {
+      marks.push_back(piece->PlateGimmickTypeId() == PlateGimmickType::Left);
+    }
+  }
+  // The checks of a master lay the plates by the same rule.
+  const std::vector<std::vector<bool>> left = MoveRule::JoinPlates(marked);
   for (size_t index = 0; index < containers.size(); ++index) {
-    const PieceContainerModel* next =
-        index + 1 < containers.size() ? containers[index + 1].get() : nullptr;
     for (int slot = 0; slot < containers[index]->Count(); ++slot) {
       PieceModel& piece = *containers[index]->ContainPieces()[slot];
-      const bool isMarked = piece.PlateGimmickTypeId() == PlateGimmickType::Left;
-      const bool hasPartner = next && slot < next->Count();
-      piece.ShowPlate(isMarked && hasPartner);
-      if (!isMarked) continue;
-      if (!hasPartner) {
-        piece.SetPlateGimmickTypeId(PlateGimmickType::None);
-        continue;
-      }
-      PieceModel& partner = *next->ContainPieces()[slot];
+      piece.ShowPlate(left[index][slot]);
+      if (!left[index][slot]) piece.SetPlateGimmickTypeId(PlateGimmickType::None);
+    }
+  }
+  for (size_t index = 0; index + 1 < containers.size(); ++index) {
+    for (int slot = 0; slot < containers[index]->Count(); ++slot) {
+      if (!left[index][slot]) continue;
+      PieceModel& piece = *containers[index]->ContainPieces()[slot];
+      PieceModel& partner = *containers[index + 1]->ContainPieces()[slot];
       partner.SetPlateGimmickTypeId(PlateGimmickType::Right);
       partner.SetPlatePairModel(&piece);
       piece.SetPlatePairModel(&partner);
