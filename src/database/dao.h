@@ -9,15 +9,16 @@
 //   boosters.Save(booster);
 //
 // What one save of the player tables writes is a unit: what the player did (what a win earns, a new
-// day of the missions, a reward), and it is stored whole or not at all. SQLiteHelper::SaveTogether()
-// makes a save of several writes, and only a unit of play is made so; every other write (a setting,
-// a pause) is a save of its own table. A save that fails leaves the caches of its tables ahead of
-// the file, and they are owed as one group. A later save that writes one of them writes the whole
-// group again with it, in its own unit, since that cache holds what the group left unsaved; any
-// other save of a player table tries each owed group again, apart. So a table that cannot be
-// written holds up the units that share a table with what it left owed, and no other.
-// Bookkeeping (BookkeepingDAO) is never part of a unit: its write may fail alone, is owed alone,
-// and its failure goes to the developer's error sink, not to the player, who loses nothing by it.
+// day of the missions, a reward), and it is stored whole or not at all.
+// SQLiteHelper::SaveTogether() makes a save of several writes, and only a unit of play is made so;
+// every other write (a setting, a pause) is a save of its own table. A save that fails leaves the
+// caches of its tables ahead of the file, and they are owed as one group. A later save that writes
+// one of them writes the whole group again with it, in its own unit, since that cache holds what
+// the group left unsaved; any other save of a player table tries each owed group again, apart. So a
+// table that cannot be written holds up the units that share a table with what it left owed, and no
+// other. Bookkeeping (BookkeepingDAO) is never part of a unit: its write may fail alone, is owed
+// alone, and its failure goes to the developer's error sink, not to the player, who loses nothing
+// by it.
 #pragma once
 
 #include <functional>

@@ -326,9 +326,12 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
   const bool committed = *std::exchange(_allSaved, std::nullopt) && connection.TransactionCommit();
   if (!committed) connection.TransactionRollBack();
   for (const auto& then : std::exchange(_afterSave, {})) then(committed);
-  // The player hears of what they could lose; the developer of the bookkeeping too.
-  if (_partLost || (!committed && _stake == Stake::Progress)) _saveFailed.Publish(_lastFailure);
-  if (const std::set<std::string>& lost = committed ? _lostAsides : _asides; !lost.empty()) {
+  // The player hears of what they could lose, and the developer of the bookkeeping that failed,
+  // or that went with a save of nothing else.
+  const bool isProgressLost = _partLost || (!committed && _stake == Stake::Progress);
+  if (isProgressLost) _saveFailed.Publish(_lastFailure);
+  const bool isOnlyBookkeeping = _stake == Stake::Bookkeeping;
+  if (const auto& lost = committed || !isOnlyBookkeeping ? _lostAsides : _asides; !lost.empty()) {
     std::string names;
     for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
     ReportError(std::make_exception_ptr(std::runtime_error(
