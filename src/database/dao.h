@@ -173,13 +173,13 @@ class PlayerBaseDAO : public BaseDAO<T> {
 };
 
 /// A player table that only keeps account of what the game has done, such as which analytics events
-/// were sent. No unit of play waits for it: its write is made aside, may fail alone, and is then
-/// owed alone, and told to the developer rather than the player. Declaring a table with it is the
-/// one place that makes it so.
-template <class T>
-class BookkeepingDAO : public PlayerBaseDAO<T> {
+/// were sent, or how often it was started. No unit of play waits for it: its write is made aside,
+/// may fail alone, and is then owed alone, and told to the developer rather than the player.
+/// Declaring a table with it is the one place that makes it so.
+template <class T, bool _isSingleCol = false>
+class BookkeepingDAO : public PlayerBaseDAO<T, _isSingleCol> {
  public:
-  using PlayerBaseDAO<T>::PlayerBaseDAO;
+  using PlayerBaseDAO<T, _isSingleCol>::PlayerBaseDAO;
 
  protected:
   bool IsBookkeeping() const override { return true; }

@@ -103,6 +103,7 @@ struct HeldRefusal {
   std::function<void(PlayerModel&)> change;
   std::function<int64_t()> stored;  ///< What the file holds of what `change` changes.
   int64_t changed = 1;              ///< By how much `change` changes it.
+  bool isBookkeeping = false;       ///< Its failure is not told to the player.
 
   friend void PrintTo(const HeldRefusal& refusal, std::ostream* out) { *out << refusal.table; }
 };
@@ -127,10 +128,12 @@ TEST_P(APause, BindsNoTableToTheWinsAndSettingsAfterIt) {
     GetParam().change(DBModel::I()->Player);
     game.SetPaused(true);
     game.SetPaused(false);
-    EXPECT_GE(failures, 1);
-    game.StepUntil([&] { return game.CanPress("Yes"); });
-    game.Press("Yes");
-    game.StepUntil([] { return QXPopupManager::I()->PopupCount() == 0; });
+    EXPECT_EQ(failures > 0, !GetParam().isBookkeeping);
+    if (failures > 0) {
+      game.StepUntil([&] { return game.CanPress("Yes"); });
+      game.Press("Yes");
+      game.StepUntil([] { return QXPopupManager::I()->PopupCount() == 0; });
+    }
 
     const Earned before = Stored();
     game.WinStage();
@@ -142,6 +145,9 @@ TEST_P(APause, BindsNoTableToTheWinsAndSettingsAfterIt) {
     EXPECT_EQ(after.clearsSent, before.clearsSent + 1);
     EXPECT_EQ(StoredNumber("player_info", "enable_sound"), !sound);
     EXPECT_EQ(GetParam().stored(), unchanged);
+    EXPECT_THAT(game.TakeErrors(),
+                testing::Conditional(GetParam().isBookkeeping, testing::Not(testing::IsEmpty()),
+                                     testing::IsEmpty()));
   }
   game.SetPaused(true);
   EXPECT_EQ(GetParam().stored(), unchanged + GetParam().changed);
@@ -160,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return std::ssize(SQLiteHelper::I()->GetAllData("player_skin").Rows); }},
         HeldRefusal{"player_analytics",
                     [](PlayerModel& player) { player.PlayerAnalytics.Value()->AppStartCount += 5; },
-                    [] { return StoredNumber("player_analytics", "app_start_count"); }, 5}),
+                    [] { return StoredNumber("player_analytics", "app_start_count"); }, 5,
+                    /*isBookkeeping=*/true}),
     [](const auto& info) { return std::string(info.param.table); });
 
 // Which events were sent is bookkeeping, which the player cannot lose: it is not told as lost
