@@ -1,5 +1,6 @@
 // What one win earns is stored whole or not at all, whichever table refuses its part, and what a
-// refused save left owed is stored whole once the file takes it.
+// refused save left owed is stored whole once the file takes it. A pause binds no table to another,
+// and bookkeeping that cannot be stored is never told as lost progress.
 #include <gmock/gmock.h>
 
 #include <ostream>
