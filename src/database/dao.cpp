@@ -91,7 +91,7 @@ bool TableDAO::Write(const Records& records) const {
     const Records& asked = isBehind ? CachedRecords() : records;
     if (IsBookkeeping()) {
       unsaved.pending.push_back({this});
-      isStored = sql.Apart([&] { return Store(asked); });
+      isStored = sql.Aside(TableName(), [&] { return Store(asked); });
       if (!isStored) unsaved.Owe({this});
       return;
     }
@@ -120,10 +120,16 @@ void TableDAO::JoinSave() {
   // Each group is made good whole or stays owed whole; none holds up the others or this save.
   for (Tables& group : std::exchange(unsaved.owed, {})) unsaved.pending.push_back(std::move(group));
   for (size_t i = 1; i < unsaved.pending.size(); ++i) {
-    if (!sql.Apart([&] { return StoreWhole(unsaved.pending[i]); })) {
-      unsaved.Owe(unsaved.pending[i]);
-    }
+    if (!StoreAgain(unsaved.pending[i])) unsaved.Owe(unsaved.pending[i]);
   }
+}
+
+bool TableDAO::StoreAgain(const Tables& group) {
+  SQLiteHelper& sql = *SQLiteHelper::I();
+  const auto store = [&] { return StoreWhole(group); };
+  // Bookkeeping is owed alone, so one table tells what the whole group is.
+  const TableDAO& first = **group.begin();
+  return first.IsBookkeeping() ? sql.Aside(first.TableName(), store) : sql.Apart(store);
 }
 
 bool TableDAO::StoreWhole(const Tables& tables) {

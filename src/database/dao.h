@@ -8,14 +8,17 @@
 //   boosters.Add(booster);
 //   boosters.Save(booster);
 //
-// What one save of the player tables writes is a unit of play (what a win earns, a new day of the
-// missions, a reward), and it is stored whole or not at all: SQLiteHelper::SaveTogether() makes a
-// save of several writes. A save that fails leaves the caches of its tables ahead of the file, and
-// they are owed as one group. A later save that writes one of them writes the whole group again
-// with it, in its own unit, since that cache holds what the group left unsaved; any other save of
-// a player table tries each owed group again, apart. So a table that cannot be written holds up
-// the units that share a table with what it left owed, and no other. Bookkeeping (BookkeepingDAO)
-// is never part of a unit: its write may fail alone, and is owed alone.
+// What one save of the player tables writes is a unit: what the player did (what a win earns, a new
+// day of the missions, a reward), and it is stored whole or not at all.
+// SQLiteHelper::SaveTogether() makes a save of several writes, and only a unit of play is made so;
+// every other write (a setting, a pause) is a save of its own table. A save that fails leaves the
+// caches of its tables ahead of the file, and they are owed as one group. A later save that writes
+// one of them writes the whole group again with it, in its own unit, since that cache holds what
+// the group left unsaved; any other save of a player table tries each owed group again, apart. So a
+// table that cannot be written holds up the units that share a table with what it left owed, and no
+// other. Bookkeeping (BookkeepingDAO) is never part of a unit: its write may fail alone, is owed
+// alone, and its failure goes to the developer's error sink, not to the player, who loses nothing
+// by it.
 #pragma once
 
 #include <functional>
@@ -78,6 +81,8 @@ class TableDAO {
  private:
   /// Stores the whole cache of each of `tables`, within the running save.
   static bool StoreWhole(const std::set<const TableDAO*>& tables);
+  /// Tries an owed group again, apart from the rest of the running save.
+  static bool StoreAgain(const std::set<const TableDAO*>& group);
   /// Takes part in the running save: the first write of a player table in it tries again each
   /// group that earlier saves owe, and the save's end settles what is owed.
   static void JoinSave();
@@ -168,12 +173,13 @@ class PlayerBaseDAO : public BaseDAO<T> {
 };
 
 /// A player table that only keeps account of what the game has done, such as which analytics events
-/// were sent. No unit of play waits for it: its write is made apart, may fail alone, and is then
-/// owed alone. Declaring a table with it is the one place that makes it so.
-template <class T>
-class BookkeepingDAO : public PlayerBaseDAO<T> {
+/// were sent, or how often it was started. No unit of play waits for it: its write is made aside,
+/// may fail alone, and is then owed alone, and told to the developer rather than the player.
+/// Declaring a table with it is the one place that makes it so.
+template <class T, bool _isSingleCol = false>
+class BookkeepingDAO : public PlayerBaseDAO<T, _isSingleCol> {
  public:
-  using PlayerBaseDAO<T>::PlayerBaseDAO;
+  using PlayerBaseDAO<T, _isSingleCol>::PlayerBaseDAO;
 
  protected:
   bool IsBookkeeping() const override { return true; }

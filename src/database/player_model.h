@@ -8,8 +8,9 @@ namespace pellow::Shared::Database {
 inline namespace Player {
 
 using PlayerInfoDAO = PlayerBaseDAO<PlayerInfoDTO, true>;
-using PlayerAnalyticsDAO = PlayerBaseDAO<PlayerAnalyticsDTO, true>;
-// Bookkeeping: which events were sent. A unit of play is kept whether or not it is.
+// Bookkeeping: the counts that analytics are told of, and which events were sent. A unit of play is
+// kept whether or not they are, and the player loses nothing when they are not.
+using PlayerAnalyticsDAO = BookkeepingDAO<PlayerAnalyticsDTO, true>;
 using PlayerAnalyticsSentEventDAO = BookkeepingDAO<PlayerAnalyticsSentEventDTO>;
 using PlayerSkinDAO = PlayerBaseDAO<PlayerSkinDTO>;
 using PlayerRaceDAO = PlayerBaseDAO<PlayerRaceDTO, true>;

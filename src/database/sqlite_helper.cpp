@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 #include "database/query_builder.h"
 #include "database/save_file_utility.h"
@@ -29,6 +31,19 @@ SQLiteHelper::SaveFailure FailureOf(sqlite3* connection) {
                       error == ENOSPC || error == EDQUOT || error == EFBIG;
   return isFull ? SQLiteHelper::SaveFailure::NoSpace : SQLiteHelper::SaveFailure::NotWritable;
 }
+
+/// Gives a flag a value for as long as it lives.
+class Raised {
+ public:
+  Raised(bool& flag, bool value) : _flag(flag), _was(std::exchange(flag, value)) {}
+  ~Raised() { _flag = _was; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  bool& _flag;
+  bool _was;
+};
 
 template <class Number>
 Number Parse(const std::string& text) {
@@ -238,19 +253,35 @@ bool SQLiteHelper::IsSound() {
 
 bool SQLiteHelper::Transaction(const std::function<bool()>& operations) {
   return SaveTogether([&] {
+    if (!_isAside) _stake = Stake::Progress;
     if (*_allSaved && !operations()) _allSaved = false;
   });
 }
 
 bool SQLiteHelper::Apart(const std::function<bool()>& operations) {
+  return Part(operations, Stake::Progress, {});
+}
+
+bool SQLiteHelper::Aside(std::string_view what, const std::function<bool()>& operations) {
+  return Part(operations, Stake::Bookkeeping, what);
+}
+
+bool SQLiteHelper::Part(const std::function<bool()>& operations, Stake stake,
+                        std::string_view what) {
+  const bool isAside = stake == Stake::Bookkeeping;
   bool worked = false;
   SaveTogether([&] {
     Connection connection(*this);
+    if (isAside) _asides.emplace(what);
+    if (!_isAside) _stake = std::max(_stake, stake);
     if (!*_allSaved || !connection.Exec("SAVEPOINT apart;")) {
       _allSaved = false;
       return;
     }
-    worked = operations() && *_allSaved;
+    {
+      const Raised aside(_isAside, _isAside || isAside);
+      worked = operations() && *_allSaved;
+    }
     if (worked) {
       _allSaved = worked = connection.Exec("RELEASE apart;");
       return;
@@ -261,7 +292,11 @@ bool SQLiteHelper::Apart(const std::function<bool()>& operations) {
     const SaveFailure failure = _lastFailure;
     _allSaved = !sqlite3_get_autocommit(connection.Handle()) &&
                 connection.Exec("ROLLBACK TO apart;") && connection.Exec("RELEASE apart;");
-    _partLost = true;
+    if (isAside) {
+      _lostAsides.emplace(what);
+    } else {
+      _partLost = true;
+    }
     _lastError = error;
     _lastFailure = failure;
   });
@@ -277,6 +312,9 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
   Connection connection(*this);
   _allSaved = connection.TransactionStart();
   _partLost = false;
+  _stake = Stake::None;
+  _asides.clear();
+  _lostAsides.clear();
   try {
     saves();
   } catch (...) {
@@ -288,7 +326,17 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
   const bool committed = *std::exchange(_allSaved, std::nullopt) && connection.TransactionCommit();
   if (!committed) connection.TransactionRollBack();
   for (const auto& then : std::exchange(_afterSave, {})) then(committed);
-  if (!committed || _partLost) _saveFailed.Publish(_lastFailure);
+  // The player hears of what they could lose, and the developer of the bookkeeping that failed,
+  // or that went with a save of nothing else.
+  const bool isProgressLost = _partLost || (!committed && _stake == Stake::Progress);
+  if (isProgressLost) _saveFailed.Publish(_lastFailure);
+  const bool isOnlyBookkeeping = _stake == Stake::Bookkeeping;
+  if (const auto& lost = committed || !isOnlyBookkeeping ? _lostAsides : _asides; !lost.empty()) {
+    std::string names;
+    for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
+    ReportError(std::make_exception_ptr(std::runtime_error(
+        "bookkeeping not saved, and owed to the next save: " + names + " (" + _lastError + ")")));
+  }
   return committed;
 }
 

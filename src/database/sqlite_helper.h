@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/schema/data_table.h"
@@ -87,12 +89,17 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   bool Transaction(const std::function<bool()>& operations);
 
   /// The same, but when `operations` fail, only what they wrote is undone, and the rest of the
-  /// running save goes on to its commit: for what no unit of play depends on, such as bookkeeping,
-  /// or an earlier unit that is tried again. The failure is told all the same. Returns whether they
-  /// worked.
+  /// running save goes on to its commit: for an earlier unit that is tried again, which the running
+  /// one does not depend on. The failure is told all the same. Returns whether they worked.
   bool Apart(const std::function<bool()>& operations);
 
-  /// Tells of every save that the file did not take whole, once that save is over.
+  /// The same as Apart(), for bookkeeping: what the game keeps account of for itself, and the
+  /// player cannot lose. Its failure goes to the error sink, named by `what`, and is never told to
+  /// the player; nor is a failed save that held nothing else.
+  bool Aside(std::string_view what, const std::function<bool()>& operations);
+
+  /// Tells of every save that the file did not take whole, once that save is over, unless all that
+  /// it lost was bookkeeping.
   Stream<SaveFailure> OnSaveFailed() const { return _saveFailed; }
 
   /// Calls `then` once the running save, or else the next one to begin, is over, with whether it
@@ -106,7 +113,11 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   class Connection;
   class Statement;
 
+  /// What a failed part of a save costs.
+  enum class Stake { None, Bookkeeping, Progress };
+
   void Close();
+  bool Part(const std::function<bool()>& operations, Stake stake, std::string_view what);
   bool IsLackingForColumns(const std::string& tableName, const Texts& attrList,
                            const Texts& nameList);
   bool AlterTable(size_t prevCnt, const std::string& tableName, const Texts& attrList,
@@ -124,6 +135,9 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   std::vector<std::function<void(bool)>> _afterSave;
   std::optional<bool> _allSaved;  ///< Within SaveTogether(): whether it can still be committed.
   bool _partLost = false;         ///< Within SaveTogether(): whether a part of it failed Apart().
+  Stake _stake = Stake::None;     ///< Within SaveTogether(): the most that it could lose.
+  bool _isAside = false;          ///< Within Aside(): what is written there is only bookkeeping.
+  std::set<std::string> _asides, _lostAsides;  ///< Within SaveTogether(): its bookkeeping, by name.
 };
 
 }  // namespace pellow::Shared::Database

@@ -101,14 +101,13 @@ void QXGameManager::OnPause(bool pauseStatus) {
   }
 
   PushService::I()->SetLocalPush();
-  // A quit pauses first, so this is the last try at what earlier saves could not store: once, in
-  // one save, which brings each of those along.
+  // A pause is nothing that the player did, so each table is a save of its own: one that refuses
+  // its write binds no other to it. A quit pauses first, so this is also the last try at what
+  // earlier saves could not store, which each of these brings along.
   PlayerModel& player = DBModel::I()->Player;
-  SQLiteHelper::I()->SaveTogether([&] {
-    player.PlayerInfo.SaveAll();
-    player.PlayerAnalytics.SaveAll();
-    player.PlayerSkin.SaveAll();
-  });
+  player.PlayerInfo.SaveAll();
+  player.PlayerAnalytics.SaveAll();
+  player.PlayerSkin.SaveAll();
 }
 
 void QXGameManager::OnSaveFailed(bool isDiskFull) {

@@ -33,15 +33,22 @@ namespace {
 
 constexpr float kVersionFadeSeconds = 0.2f;
 
+// Two saves, since this is nothing that the player did: the skins in one commit, because a start
+// that is killed between two would never be granted the rest, and then wearing them. A collection
+// that cannot be stored then binds the profile to it in no later save.
 void GrantDefaultSkins() {
   constexpr std::array kTypes{SkinType::Nut, SkinType::Bolt, SkinType::Theme};
   SkinService& skins = *SkinService::I();
-  for (const SkinType type : kTypes) {
-    skins.CreatePlayerSkin(skins.GetDefaultSkinId(type), /*isAcquired=*/true);
-  }
-  for (const SkinType type : kTypes) {
-    PlayerService::I()->SetPlayerSkinId(skins.GetDefaultSkinId(type));
-  }
+  SQLiteHelper::I()->SaveTogether([&] {
+    for (const SkinType type : kTypes) {
+      skins.CreatePlayerSkin(skins.GetDefaultSkinId(type), /*isAcquired=*/true);
+    }
+  });
+  SQLiteHelper::I()->SaveTogether([&] {
+    for (const SkinType type : kTypes) {
+      PlayerService::I()->SetPlayerSkinId(skins.GetDefaultSkinId(type));
+    }
+  });
 }
 
 CommonPopup& OpenNotice(const std::string& title, const std::string& text) {
@@ -98,9 +105,9 @@ Task<> LoadingPresenter::LoadingAppAsync() {
   AnalyticsService::I()->IncreaseAppStartCount();
   PushService::I()->DeleteLocalPush();
   PushService::I()->SetSubscribe(true);
-  // In one commit: a start that is killed between two skins would never be granted the rest.
-  if (SkinService::I()->CountAcquiredSkins() <= 1)
-    SQLiteHelper::I()->SaveTogether(GrantDefaultSkins);
+  if (SkinService::I()->CountAcquiredSkins() <= 1) GrantDefaultSkins();
+  // What a damaged or older profile selects is stored as it is drawn.
+  SkinService::I()->MendSelectedSkins();
   SkinService::I()->SkinAcquireByCurrentStage();
   co_await ShowGDPRConfigPopup();
 

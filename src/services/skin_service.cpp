@@ -24,6 +24,13 @@ RowPtr<PlayerSkinDTO> FindPlayerSkin(int skinId) {
   return FindRow(Collection(), &PlayerSkinDTO::SkinId, skinId);
 }
 
+int SelectedSkinId(SkinType type) {
+  const PlayerService& player = *PlayerService::I();
+  return type == SkinType::Bolt    ? player.PlayerContainerSkinId()
+         : type == SkinType::Theme ? player.PlayerThemeSkinId()
+                                   : player.PlayerSkinId();
+}
+
 std::vector<int> SkinIdsOf(const RowList<PlayerSkinDTO>& rows) {
   std::vector<int> ids;
   for (const auto& row : rows) ids.push_back(row->SkinId);
@@ -77,14 +84,20 @@ int SkinService::GetDefaultSkinId(SkinType type) const {
 }
 
 int SkinService::GetWornSkinId(SkinType type) const {
-  const PlayerService& player = *PlayerService::I();
-  const int selected = type == SkinType::Bolt    ? player.PlayerContainerSkinId()
-                       : type == SkinType::Theme ? player.PlayerThemeSkinId()
-                                                 : player.PlayerSkinId();
+  const int selected = SelectedSkinId(type);
   // The first ids of a profile are fixed numbers, which may well name skins of another type.
   const auto skin = _skinDTOs.find(selected);
   const bool fits = skin != _skinDTOs.end() && skin->second->SkinType == static_cast<int>(type);
   return fits ? selected : GetDefaultSkinId(type);
+}
+
+void SkinService::MendSelectedSkins() {
+  for (const SkinType type : {SkinType::Nut, SkinType::Bolt, SkinType::Theme}) {
+    const int worn = GetWornSkinId(type);
+    if (worn == SelectedSkinId(type) || !_skinDTOs.contains(worn)) continue;
+    CreatePlayerSkin(worn, /*isAcquired=*/true);
+    PlayerService::I()->SetPlayerSkinId(worn);
+  }
 }
 
 void SkinService::CreatePlayerSkin(int skinId, bool isAcquired) {

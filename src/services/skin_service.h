@@ -50,6 +50,9 @@ class SkinService : public Singleton<SkinService> {
   int GetDefaultSkinId(SkinType type) const;
   /// What a stage is dressed in: the selected skin of a type, or the default once that is gone.
   int GetWornSkinId(SkinType type) const;
+  /// Makes the profile select what is worn, where it selects a skin that is gone or of another
+  /// type: the default then, which the player owns, as GetSkinDTO() would give it.
+  void MendSelectedSkins();
 
   // The player's collection.
   /// Unlocks a skin, or gives it outright.

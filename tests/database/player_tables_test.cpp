@@ -235,6 +235,8 @@ TEST_F(PlayerTables, AWriteThatFailsIsAllOrNothing) {
     const FullDisk full(file_size(file) + 4096);
     EXPECT_FALSE(events.SaveAll());
   }
+  EXPECT_THAT(driver.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("player_analytics_sent_event")));
   EXPECT_EQ(sql.CountAllData(events.TableName()), 0);
   EXPECT_TRUE(events.SaveAll());
   EXPECT_EQ(sql.CountAllData(events.TableName()), 500);
@@ -291,9 +293,9 @@ TEST_F(PlayerTables, ATableThatRefusesEveryWriteHoldsUpNoOther) {
       "CREATE TRIGGER refuse_update BEFORE UPDATE ON player_analytics_sent_event "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
   events.Save(AddEvent("refused"));
-  EXPECT_EQ(failures, 1);
 
-  // Every later save tries the refused table again, tells that it failed, and keeps the rest.
+  // Every later save tries the refused table again and keeps the rest. As that table is only
+  // bookkeeping, the player loses nothing and is told nothing; the developer hears of each try.
   info.Value()->CurrentStageNum = 2;
   EXPECT_TRUE(info.SaveAll());
   EXPECT_TRUE(sql.SaveTogether([&] {
@@ -301,7 +303,11 @@ TEST_F(PlayerTables, ATableThatRefusesEveryWriteHoldsUpNoOther) {
     info.Value()->Coin = 5;
     info.SaveAll();
   }));
-  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(failures, 0);
+  EXPECT_THAT(driver.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("player_analytics_sent_event (refused)"),
+                                   testing::HasSubstr("player_analytics_sent_event (refused)"),
+                                   testing::HasSubstr("player_analytics_sent_event (refused)")));
   EXPECT_EQ(Shell("SELECT current_stage_num, coin FROM player_info;"
                   "SELECT count(*) FROM player_booster;"
                   "SELECT count(*) FROM player_analytics_sent_event;"),
@@ -311,7 +317,7 @@ TEST_F(PlayerTables, ATableThatRefusesEveryWriteHoldsUpNoOther) {
   Shell("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
   EXPECT_TRUE(db.Player.PlayerAnalytics.SaveAll());
   EXPECT_EQ(Shell("SELECT event_name FROM player_analytics_sent_event;"), "refused\n");
-  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(failures, 0);
 }
 
 TEST_F(PlayerTables, ASaveThatATableRefusesIsOwedWholeAndHoldsUpOnlyTheSavesThatShareATable) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "database/sqlite_helper.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/io/files.h"
@@ -46,6 +47,33 @@ TEST(StartUp, TakesANewPlayerToStageOneInTheDefaultSkins) {
   EXPECT_EQ(PlayerService::I()->PlayerContainerSkinId(), 101);
   EXPECT_EQ(PlayerService::I()->PlayerThemeSkinId(), 201);
   EXPECT_EQ(PlayerService::I()->FirstAppVersion(), PELLOW_VERSION);
+}
+
+// A profile whose selection names a skin that is gone, or one of another type, is drawn in the
+// default of that type; the start stores that, and the player owns it. A fitting one stays.
+TEST(StartUp, StoresTheSkinsThatItDrawsInPlaceOfUnknownOnes) {
+  const Installation installation;
+  installation.Launch({}, [](Game&) {});
+  const auto damage = [](DBModel& db) {
+    PlayerInfoDTO& info = OnlyRow(db.Player.PlayerInfo);
+    info.PlayerSkinId = 99999;
+    info.PlayerContainerSkinId = 2;  // A nut.
+    info.PlayerThemeSkinId = 202;
+    db.Player.PlayerInfo.SaveAll();
+    SQLiteHelper::I()->ExecuteWithTransaction("DELETE FROM player_skin WHERE skin_id = 101;");
+    db.Player.PlayerSkin.Record2Cache();
+  };
+  installation.Launch({.edit = damage}, [](Game&) {
+    const DataRow stored = SQLiteHelper::I()->GetAllData("player_info")[0];
+    const auto selected = [&](const char* column) { return std::get<int64_t>(stored[column]); };
+    EXPECT_EQ(selected("player_skin_id"), 1);
+    EXPECT_EQ(selected("player_container_skin_id"), 101);
+    EXPECT_EQ(selected("player_theme_skin_id"), 202);
+    EXPECT_EQ(SkinService::I()->GetWornSkinId(SkinType::Nut), 1);
+    EXPECT_EQ(SkinService::I()->GetWornSkinId(SkinType::Bolt), 101);
+    EXPECT_EQ(SkinService::I()->GetWornSkinId(SkinType::Theme), 202);
+    EXPECT_TRUE(SkinService::I()->IsAcquired(101));
+  });
 }
 
 TEST(StartUp, DownloadsTheGameMasterOnceForEachEnvironment) {
