@@ -41,11 +41,30 @@ class Position {
   bool IsEmpty(int bolt) const { return _bolts[bolt].height == 0; }
   bool HasFinishedBolt() const;
   bool HasFreePlate() const { return FirstFreePlate() >= 0; }
+  /// Some plate can never come free (MoveRule::CanPlateComeFree()), so the board has no win.
+  bool HasStuckPlate() const;
 
   /// A guess at the number of moves still needed.
   int Disorder() const;
+  /// The places where a bolt goes from one run to the next: a nut on another colour, or on a
+  /// hidden or plated nut. Of two positions that seem as far from a win, the one with fewer has
+  /// more nuts stacked with their kind, as a player stacks them.
+  int Breaks() const;
 
   Key GetKey() const;
+
+  /// The bolts of one position in the order of its key: those that a plate ties to their place
+  /// first, as they stand, then the others sorted. Such a position plays as this one does, and
+  /// every position that GetKey() merges with this one gives the same. `order[i]`, when asked for,
+  /// is the bolt of this position that bolt i of the canonical one stands for.
+  Position Canonical(std::array<int, kMaxBolts>* order = nullptr) const;
+
+  /// The bytes that Pack() writes: enough for the nuts of each bolt, and for what is hidden and
+  /// plated where the board has such nuts. Every position of one board packs to the same size.
+  size_t PackedSize() const;
+  void Pack(uint8_t* bytes) const;
+  /// A position of this board, read from what Pack() wrote.
+  Position Unpacked(const uint8_t* bytes) const;
 
  private:
   struct Bolt {
@@ -86,6 +105,8 @@ class Position {
 
   std::array<Bolt, kMaxBolts> _bolts;
   int _count, _capacity;
+  /// Whether any nut of the board can be hidden, or plated: only then are those packed.
+  bool _hasHidden = false, _hasPlates = false;
   Rozev::SortPuzzle::MoveRule::Switches _switches;
 };
 

@@ -368,6 +368,36 @@ void CheckFirstMoves(const Tables& tables) {
   }
 }
 
+/// A plate that can never come free keeps its bolts from being finished, so the stage cannot be
+/// won, in the way that it is dealt with plates, without a booster: an added bolt may give the room
+/// that it lacks, so only the publisher refuses it. The row at fault is the plate's.
+void CheckPlatesComeFree(const Tables& tables) {
+  const Contents contents(tables);
+  const Table plates(tables, "stage_plate_content");
+  for (const StagePlay& play : PlaysOf(tables)) {
+    int nuts = 0;
+    for (const std::vector<int>& bolt : play.bolts) nuts += static_cast<int>(bolt.size());
+    const int bolts = static_cast<int>(play.bolts.size());
+    for (size_t bolt = 0; bolt < play.plates.size(); ++bolt) {
+      for (size_t height = 0; height < play.plates[bolt].size(); ++height) {
+        if (!play.plates[bolt][height] || MoveRule::CanPlateComeFree(static_cast<int>(height), nuts,
+                                                                     bolts, play.layout.capacity)) {
+          continue;
+        }
+        const int64_t contentId = Int(Table(tables, play.table).Rows()[play.row], "content_id");
+        const int slot = NutsOf(*contents.pieces.at(contentId)[bolt])[height].second;
+        const int others = nuts - 2 * static_cast<int>(height + 1);
+        plates.Refuse(*contents.plates.at(contentId)[bolt],
+                      Format("the plate at piece_{0} never comes free in stage_id {1} on layout "
+                             "{2}: with its halves on top of containers {3} and {4}, the other {5} "
+                             "nuts have only {6} places",
+                             slot, play.stageId, LayoutName(play.layout), bolt + 1, bolt + 2,
+                             others, (bolts - 2) * play.layout.capacity));
+      }
+    }
+  }
+}
+
 /// A mark is the left half of a plate. Its right half is the nut at the same height in the next
 /// container, as the game joins them, which is the nut beside it where neither has an empty slot
 /// below.
@@ -562,6 +592,7 @@ void CheckRules(const Tables& tables, Keeper keeper) {
   for (const std::string_view stages : {"stage", "stage_special"}) CheckStagesFit(tables, stages);
   CheckPlates(tables);
   CheckFirstMoves(tables);
+  if (isPublisher) CheckPlatesComeFree(tables);
   CheckSkins(Table(tables, "skin"), Keeper::Game);
   if (isPublisher) CheckSkins(Table(tables, "skin"), Keeper::Publisher);
   CheckColours(tables);

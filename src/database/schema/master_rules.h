@@ -17,7 +17,9 @@
 //               background is none, a tutorial of no stage or with no steps shows none); an
 //               invisible skin is of no kind or is got in no way; an enumerated parameter is
 //               outside its enumeration (the game reads its fallback); a daily mission's count_type
-//               names no way of counting (the game counts it as None).
+//               names no way of counting (the game counts it as None); a plate can never come
+//               free in some way that a level deals its stage (in the game an added bolt may
+//               give it room).
 //
 // The publisher also proves every stage winnable, in each way that a level deals it, by a search,
 // which is too slow for a start. Both walk PlaysOf(), so they see the stages as the game deals

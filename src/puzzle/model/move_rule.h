@@ -111,6 +111,14 @@ bool HasMove(const Bolts& bolts, int clearCount, Switches switches) {
   return false;
 }
 
+/// Whether a plate can ever come free, its halves lying at `height` (from 0) on two of the `bolts`
+/// bolts of a board of `nuts` nuts. Neither half can be lifted, nor anything beneath it, so with
+/// both on top every other nut lies on the other bolts; where they cannot hold that many, the plate
+/// stays for good and keeps its bolts from being finished.
+inline bool CanPlateComeFree(int height, int nuts, int bolts, int capacity) {
+  return nuts - 2 * (height + 1) <= (bolts - 2) * capacity;
+}
+
 /// The left halves of a stage's plates as it begins. `marked` holds, for each bolt in order,
 /// whether each of its nuts from the bottom up carries a mark. A mark joins its nut to the nut at
 /// the same height on the next bolt; it is dropped where that bolt has none, and a nut that is
