@@ -143,8 +143,11 @@ TEST(MoveRule, GivesTheStartCheckAndTheSearchOneTruth) {
     Shared::Database::MasterRules::StagePlay play{
         .layout = {board.capacity, static_cast<int>(board.bolts.size())},
         .gimmicks = {.hidden = board.hidden, .plates = true, .invisible = board.invisible},
-        .bolts = board.bolts,
-        .plates = board.plates};
+        .board = {.capacity = board.capacity,
+                  .bolts = board.bolts,
+                  .plates = board.plates,
+                  .hidden = board.hidden,
+                  .invisible = board.invisible}};
     EXPECT_EQ(HasFirstMove(play, {rules.sameColor, rules.continuousMove}), hasMove);
     EXPECT_EQ(!Position(board, rules).LegalMoves().empty(), hasMove);
 

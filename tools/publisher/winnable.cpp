@@ -29,11 +29,11 @@ struct Trial {
 
 Trial TrialOf(const MasterRules::StagePlay& play, MasterRules::MoveParameters parameters) {
   return {&play,
-          Board{.capacity = play.layout.capacity,
-                .bolts = play.bolts,
-                .plates = play.plates,
-                .hidden = play.gimmicks.hidden,
-                .invisible = play.gimmicks.invisible},
+          Board{.capacity = play.board.capacity,
+                .bolts = play.board.bolts,
+                .plates = play.board.plates,
+                .hidden = play.board.hidden,
+                .invisible = play.board.invisible},
           Rules{.sameColor = parameters.isSameColour, .continuousMove = parameters.isContinuous}};
 }
 

@@ -7,8 +7,6 @@
 namespace pellow::tools {
 namespace {
 
-namespace MoveRule = Rozev::SortPuzzle::MoveRule;
-
 void Require(bool condition, const char* fault) {
   if (!condition) throw std::invalid_argument(fault);
 }

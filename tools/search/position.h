@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "puzzle/model/move_rule.h"
+#include "rules/move_rule.h"
 #include "search/board.h"
 
 namespace pellow::tools {
@@ -91,7 +91,7 @@ class Position {
 
     int Count() const { return bolt.height; }
     int Capacity() const { return capacity; }
-    Rozev::SortPuzzle::MoveRule::Nut NutAt(int index) const {
+    MoveRule::Nut NutAt(int index) const {
       return {bolt.ColorAt(index), index < bolt.hidden, (bolt.Plates() >> index & 1) != 0};
     }
   };
@@ -107,7 +107,7 @@ class Position {
   int _count, _capacity;
   /// Whether any nut of the board can be hidden, or plated: only then are those packed.
   bool _hasHidden = false, _hasPlates = false;
-  Rozev::SortPuzzle::MoveRule::Switches _switches;
+  MoveRule::Switches _switches;
 };
 
 }  // namespace pellow::tools

@@ -31,7 +31,8 @@
 #include <span>
 
 #include "database/schema/master_file.h"
-#include "database/schema/stage_deal.h"
+#include "rules/stage_deal.h"
+#include "rules/stage_setup.h"
 
 namespace pellow::Shared::Database {
 
@@ -93,12 +94,7 @@ struct StagePlay {
   int stageId = 0;
   LayoutSize layout;
   StageDeal::Gimmicks gimmicks;
-  /// For each bolt of the layout, its nuts from the bottom up; a content's empty slots are left
-  /// out.
-  std::vector<std::vector<int>> bolts;
-  /// Where plates are on, the same shape, with 1 for a nut that carries the left half of a plate;
-  /// the right half is on the nut at its height on the next bolt. Empty where they are off.
-  std::vector<std::vector<int>> plates;
+  StageSetup::Board board;
 };
 
 /// " with hidden plates" and the like, for the gimmicks that change a play; empty for none.

@@ -4,7 +4,6 @@
 // its own kind of bolt, so that none of them can play by other rules than the game.
 //
 // A bolt is any type that tells its count of nuts, its capacity and each nut from the bottom up.
-// Nothing here knows the game, so the checks of a master include it too.
 #pragma once
 
 #include <concepts>
@@ -12,7 +11,7 @@
 #include <ranges>
 #include <vector>
 
-namespace pellow::Rozev::SortPuzzle::MoveRule {
+namespace pellow::MoveRule {
 
 /// A nut as the rule sees it.
 struct Nut {
@@ -141,4 +140,4 @@ inline std::vector<std::vector<bool>> JoinPlates(const std::vector<std::vector<b
   return left;
 }
 
-}  // namespace pellow::Rozev::SortPuzzle::MoveRule
+}  // namespace pellow::MoveRule
