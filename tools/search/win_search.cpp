@@ -216,7 +216,8 @@ WinSearch SearchWin(const Board& board, Rules rules, SearchLimits limits) {
     search.isExhaustive = true;
     return search;
   }
-  const size_t bound = std::max<size_t>(limits.bytes / BytesPerPosition(board, rules), 1);
+  const size_t bound = std::clamp<size_t>(limits.bytes / BytesPerPosition(board, rules), 1,
+                                          SeenPositions::kNone - 1);
 
   const Position first = start.Canonical();
   std::vector<uint8_t> state(first.PackedSize());
