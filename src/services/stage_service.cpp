@@ -15,18 +15,15 @@ namespace {
 
 GameMasterModel& Master() { return DBModel::I()->Game; }
 
-StageDeal::Gimmicks GimmicksOf(const auto& order) {
-  return StageDeal::Gimmicks::Of(order.EnableHideGimmick, order.EnablePlateGimmick,
-                                 order.EnableInvisibleGimmick);
-}
-
 template <class Orders, class Stages>
 StageDeal::Deck DeckOf(const Orders& orders, const Stages& stages, int threshold, int hideSpan) {
-  StageDeal::Deck deck{.threshold = threshold, .hideSpan = hideSpan};
-  for (const auto& order : orders.Values())
-    deck.orders.push_back({order->StageId, GimmicksOf(*order)});
-  for (const auto& stage : stages.Values()) deck.stages.push_back(stage->StageId);
-  return deck;
+  const auto orderRow = [](const auto& order) {
+    return StageDeal::OrderRow{order->StageId, order->EnableHideGimmick, order->EnablePlateGimmick,
+                               order->EnableInvisibleGimmick};
+  };
+  return StageDeal::DeckOf(
+      orders.Values(), stages.Values(), orderRow, [](const auto& stage) { return stage->StageId; },
+      threshold, hideSpan);
 }
 
 /// A row of the draw's pool, uniformly at random; null only for an empty table.

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "database/schema/master_rows.h"
-#include "database/schema/stage_deal.h"
 #include "foundation/singleton.h"
+#include "rules/stage_deal.h"
 #include "services/rows.h"
 #include "services/stage_data.h"
 

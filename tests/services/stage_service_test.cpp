@@ -6,7 +6,7 @@
 
 #include "support/game.h"
 
-namespace pellow::Shared::Database::StageDeal {
+namespace pellow::StageDeal {
 
 void PrintTo(const Dealt& dealt, std::ostream* out) {
   *out << "row " << dealt.stage << (dealt.gimmicks.hidden ? " hidden" : "")
@@ -14,7 +14,7 @@ void PrintTo(const Dealt& dealt, std::ostream* out) {
        << (dealt.gimmicks.invisible ? " invisible" : "");
 }
 
-}  // namespace pellow::Shared::Database::StageDeal
+}  // namespace pellow::StageDeal
 
 namespace pellow::test {
 namespace {
@@ -114,8 +114,6 @@ TEST(Stages, AreDrawnWithoutTheQueueAndThenWithoutTheThresholdWhenNoneIsLeft) {
   ClearRows(DBModel::I()->Game.Stage);
   EXPECT_THROW(Normal(100), MissingStageError);
 }
-
-namespace StageDeal = Shared::Database::StageDeal;
 
 StageDeal::Gimmicks GimmicksOf(const StageData& stage) {
   return {stage.EnableHideGimmick, stage.EnablePlateGimmick, stage.EnableInvisibleGimmick};

@@ -1,5 +1,7 @@
 #include "support/bad_masters.h"
 
+#include <algorithm>
+
 namespace pellow::test {
 
 void BadMaster::Spoil(tools::MasterTables& tables) const {
@@ -13,15 +15,18 @@ void BadMaster::Spoil(tools::MasterTables& tables) const {
 
 namespace {
 
-constexpr char kPieces[] = "id\tcontent_id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\tpiece_5\n";
-
 /// Stage `stageId` on `layout`, with a new content of its own: the bolts `bolts`, as rows of
 /// pieces, and where `plates` is not empty, marks of the same shape.
 std::vector<std::pair<std::string, std::string>> OwnStage(
     int stageId, int layout, const std::vector<std::string>& bolts,
     const std::vector<std::string>& plates = {}) {
   const std::string content = std::to_string(90000 + stageId);
-  std::string pieces = kPieces, marks = kPieces;
+  std::string pieces = "id\tcontent_id";
+  for (int slot = 1; slot <= 1 + std::ranges::count(bolts.at(0), '\t'); ++slot) {
+    pieces += "\tpiece_" + std::to_string(slot);
+  }
+  pieces += '\n';
+  std::string marks = pieces;
   for (size_t i = 0; i < bolts.size(); ++i) {
     const std::string id = std::to_string(90000 + stageId * 10 + i) + "\t" + content + "\t";
     pieces += id + bolts[i] + "\n";
@@ -41,6 +46,10 @@ std::string Gimmicks(int stageId, int hidden, int plates, int invisible = 0) {
          std::to_string(stageId) + "\t" + std::to_string(hidden) + "\t" + std::to_string(plates) +
          "\t" + std::to_string(invisible);
 }
+
+/// Neither the same-colour rule nor continuous moves.
+constexpr char kLoose[] =
+    "keyword\tnumber\nenable_same_color_rule\t0\nenable_continuous_piece_move\t0";
 
 std::vector<std::pair<std::string, std::string>> Also(
     std::vector<std::pair<std::string, std::string>> changes,
@@ -145,6 +154,18 @@ std::vector<BadMaster> BadMasters() {
       // The game truncates first, and reads 0.
       {"a nut move just under 0", "parameter", "keyword\tnumber\nnut_move_type\t-0.5", false,
        "bad.tsv:2: nut_move_type -0.5 is not one of 0 to 1", true},
+      // Half of a plate lies under each of the two bolts that hold it, and 26 nuts are left for the
+      // 24 places of the others. The game takes it, as an added bolt gives it room.
+      {"a plate that can never come free", "parameter", kLoose, false,
+       "bad.tsv:6: the plate at piece_2 never comes free in stage_id 50 on layout 606: with its "
+       "halves on top of containers 5 and 6, the other 26 nuts have only 24 places",
+       true,
+       Also(OwnStage(50, 606,
+                     {"0\t0\t0\t0\t0\t0", "5\t5\t5\t4\t2\t2", "2\t3\t3\t3\t1\t1",
+                      "4\t5\t4\t3\t5\t3", "1\t1\t2\t1\t3\t4", "2\t2\t1\t4\t5\t4"},
+                     {"0\t0\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0",
+                      "0\t0\t0\t0\t0\t0", "0\t1\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0"}),
+            {{"stage_order", Gimmicks(50, 0, 1)}})},
       // Only a search tells; the game sees that a first move can be made.
       {"a stage that cannot be won", "stage_content",
        "id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\n1\t2\t1\t1\t2\n2\t2\t1\t1\t2\n3\t0\t0\t0\t0", false,
@@ -164,9 +185,18 @@ std::vector<BadMaster> WinnableMasters() {
       {"full bolts that hide", "stage_order", Gimmicks(50, 1, 0), false, "", true,
        OwnStage(50, 404, {"1\t1\t1\t1\t0", "2\t2\t2\t2\t0", "3\t3\t3\t3\t0"})},
       // Nearly every move is legal, and a win is long.
-      {"no colour rule and no runs", "parameter",
-       "keyword\tnumber\nenable_same_color_rule\t0\nenable_continuous_piece_move\t0", false, "",
-       true},
+      {"no colour rule and no runs", "parameter", kLoose, false, "", true},
+      {"six colours on eight bolts of eight with no colour rule and no runs", "parameter", kLoose,
+       false, "", true,
+       OwnStage(50, 807,
+                {"4\t6\t1\t4\t2\t3\t2\t4", "1\t3\t5\t3\t1\t6\t5\t2", "3\t4\t0\t0\t0\t0\t0\t0",
+                 "2\t6\t5\t5\t4\t5\t1\t0", "6\t3\t3\t1\t3\t5\t6\t6", "2\t5\t1\t6\t4\t4\t1\t4",
+                 "1\t3\t2\t5\t2\t2\t6\t0"})},
+      {"and from an empty bolt", "parameter", kLoose, false, "", true,
+       OwnStage(50, 807,
+                {"0\t0\t0\t0\t0\t0\t0\t0", "2\t6\t4\t1\t6\t3\t2\t5", "4\t2\t4\t2\t5\t3\t5\t4",
+                 "5\t5\t1\t6\t1\t2\t4\t5", "4\t2\t1\t6\t5\t3\t6\t1", "6\t1\t1\t3\t3\t6\t4\t1",
+                 "5\t3\t6\t2\t3\t4\t2\t3"})},
   };
 }
 

@@ -1,6 +1,10 @@
 #include "search/win_search.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <deque>
+#include <set>
 
 #include "database/schema/master_rules.h"
 
@@ -102,8 +106,9 @@ TEST(WinSearch, FindsNothingWhereTheRulesLeaveNoWay) {
   EXPECT_FALSE(SearchWin(ParseBoard("112|221|", 3)).isExhaustive);
 
   // One that stops at a limit has not either, and says what it took.
-  const WinSearch stopped =
-      SearchWin(ParseBoard("213|323|1|12", 3), {.sameColor = false}, {.positions = 5});
+  const WinSearch stopped = SearchWin(
+      ParseBoard("213|323|1|12", 3), {.sameColor = false},
+      {.bytes = 5 * BytesPerPosition(ParseBoard("213|323|1|12", 3), {.sameColor = false})});
   EXPECT_FALSE(stopped.win);
   EXPECT_FALSE(stopped.isExhaustive);
   EXPECT_GE(stopped.positions, 5u);
@@ -138,8 +143,11 @@ TEST(MoveRule, GivesTheStartCheckAndTheSearchOneTruth) {
     Shared::Database::MasterRules::StagePlay play{
         .layout = {board.capacity, static_cast<int>(board.bolts.size())},
         .gimmicks = {.hidden = board.hidden, .plates = true, .invisible = board.invisible},
-        .bolts = board.bolts,
-        .plates = board.plates};
+        .board = {.capacity = board.capacity,
+                  .bolts = board.bolts,
+                  .plates = board.plates,
+                  .hidden = board.hidden,
+                  .invisible = board.invisible}};
     EXPECT_EQ(HasFirstMove(play, {rules.sameColor, rules.continuousMove}), hasMove);
     EXPECT_EQ(!Position(board, rules).LegalMoves().empty(), hasMove);
 
@@ -152,6 +160,191 @@ TEST(MoveRule, GivesTheStartCheckAndTheSearchOneTruth) {
       EXPECT_TRUE(position.IsWon());
     }
   }
+}
+
+/// The rules of play written once more, plainly and slowly, to hold the search to: every bolt in
+/// its place, no two positions merged, each nut with its own flags.
+class PlainBoard {
+ public:
+  PlainBoard(const Board& board, Rules rules)
+      : _capacity(board.capacity), _invisible(board.invisible), _rules(rules) {
+    for (size_t bolt = 0; bolt < board.bolts.size(); ++bolt) {
+      auto& nuts = _bolts.emplace_back();
+      for (const int colour : board.bolts[bolt]) {
+        if (colour != 0) nuts.push_back({colour, board.hidden});
+      }
+      if (!nuts.empty()) nuts.back().hidden = false;
+    }
+    for (size_t bolt = 0; bolt < board.plates.size(); ++bolt) {
+      for (size_t height = 0; height < board.plates[bolt].size(); ++height) {
+        if (board.plates[bolt][height] == 1 && !_bolts[bolt][height].plate) {
+          _bolts[bolt][height].plate = _bolts[bolt + 1][height].plate = ++_plates;
+        }
+      }
+    }
+  }
+
+  bool IsWon() const {
+    for (size_t bolt = 0; bolt < _bolts.size(); ++bolt) {
+      if (!_bolts[bolt].empty() && !IsFinished(bolt)) return false;
+    }
+    return true;
+  }
+
+  std::vector<Move> Moves() const {
+    std::vector<Move> moves;
+    for (size_t from = 0; from < _bolts.size(); ++from) {
+      if (_bolts[from].empty() || _bolts[from].back().plate || IsFinished(from)) continue;
+      for (size_t to = 0; to < _bolts.size(); ++to) {
+        if (to != from && Takes(to, _bolts[from].back().colour)) {
+          moves.push_back({static_cast<int>(from), static_cast<int>(to)});
+        }
+      }
+    }
+    return moves;
+  }
+
+  void Play(Move move) {
+    auto& from = _bolts[move.from];
+    auto& to = _bolts[move.to];
+    do {
+      to.push_back(from.back());
+      from.pop_back();
+    } while (_rules.continuousMove && !_invisible && !from.empty() && !from.back().hidden &&
+             !from.back().plate && from.back().colour == to.back().colour &&
+             Takes(move.to, from.back().colour));
+    for (auto& bolt : _bolts) {
+      if (!bolt.empty()) bolt.back().hidden = false;
+    }
+    for (size_t bolt = 0; bolt < _bolts.size(); ++bolt) {
+      const int plate = _bolts[bolt].empty() ? 0 : _bolts[bolt].back().plate;
+      if (plate == 0) continue;
+      for (size_t other = bolt + 1; other < _bolts.size(); ++other) {
+        if (_bolts[other].empty() || _bolts[other].back().plate != plate) continue;
+        _bolts[bolt].back().plate = _bolts[other].back().plate = 0;
+        return;
+      }
+    }
+  }
+
+  /// Every position that can be reached, each seen once, until one is won.
+  bool CanBeWon() const {
+    std::set<std::string> seen = {Text()};
+    std::deque<PlainBoard> open = {*this};
+    for (; !open.empty(); open.pop_front()) {
+      if (open.front().IsWon()) return true;
+      for (const Move move : open.front().Moves()) {
+        PlainBoard next = open.front();
+        next.Play(move);
+        if (seen.insert(next.Text()).second) open.push_back(next);
+      }
+    }
+    return false;
+  }
+
+ private:
+  struct Nut {
+    int colour = 0;
+    bool hidden = false;
+    int plate = 0;  ///< Both halves of a plate carry its number.
+  };
+
+  bool IsFinished(size_t bolt) const {
+    const auto& nuts = _bolts[bolt];
+    return std::ssize(nuts) == _capacity && std::ranges::all_of(nuts, [&](const Nut& nut) {
+             return nut.colour == nuts[0].colour && !nut.hidden && !nut.plate;
+           });
+  }
+
+  bool Takes(size_t bolt, int colour) const {
+    const auto& nuts = _bolts[bolt];
+    if (std::ssize(nuts) >= _capacity) return false;
+    if (nuts.empty() || nuts.back().plate) return true;
+    if (nuts.back().hidden && !_invisible) return false;
+    return !_rules.sameColor || nuts.back().colour == colour;
+  }
+
+  std::string Text() const {
+    std::string text;
+    for (const auto& bolt : _bolts) {
+      for (const Nut& nut : bolt)
+        text += fmt::format("{}{}{} ", nut.colour, nut.hidden ? "?" : "", nut.plate);
+      text += '|';
+    }
+    return text;
+  }
+
+  std::vector<std::vector<Nut>> _bolts;
+  int _capacity, _plates = 0;
+  bool _invisible;
+  Rules _rules;
+};
+
+Board With(Board board, bool hidden, bool invisible = false) {
+  board.hidden = hidden;
+  board.invisible = invisible;
+  return board;
+}
+
+// Hard boards, each with its truth from a search of its own: the plain one above sees every
+// position of a small board, and a win that the search finds on a large one is played to the end
+// by the plain rules.
+TEST(WinSearch, SettlesHardBoardsAsASearchOfItsOwnDoes) {
+  constexpr Rules kLoose = {.sameColor = false, .continuousMove = false};
+  const struct {
+    const char* what;
+    Board board;
+    Rules rules;
+    bool isWinnable;
+  } kCases[] = {
+      {"a long win with nearly every move legal",
+       ParseBoard("46142324|13531652|34|2655451|63313566|25164414|1325226", 8), kLoose, true},
+      {"another, from an empty bolt",
+       ParseBoard("|26416325|42425354|55161245|42165361|61133641|53623423", 8), kLoose, true},
+      {"two bolts that mirror each other", ParseBoard("2112|2112|"), {}, false},
+      {"hidden nuts without a way",
+       With(ParseBoard("5223|1443|33|541|452|5112"), true),
+       {.continuousMove = false},
+       false},
+      {"hidden nuts that colours may mix on",
+       With(ParseBoard("32|32414|12144|12333|241", 5), true),
+       {.sameColor = false},
+       true},
+      {"plates without a way",
+       ParseBoard("5114|4335||2214-|325-4|5123"),
+       {.continuousMove = false},
+       false},
+      {"two plates", ParseBoard("2|4-4|32|134|3-112|2134"), kLoose, true},
+      {"hidden nuts under a plate", With(ParseBoard("41|1-122|343|3421|32|4"), true), kLoose, true},
+      {"a plate that can never come free", ParseBoard("1-22|311|233|", 3), kLoose, false},
+      {"invisible nuts", With(ParseBoard("2411|32241|31241|4324|33", 5), false, true), kLoose,
+       true},
+      {"invisible nuts without a way",
+       With(ParseBoard("2411|13|43423|3112|42432", 5), false, true),
+       {.continuousMove = false},
+       false},
+  };
+  for (const auto& [what, board, rules, isWinnable] : kCases) {
+    SCOPED_TRACE(what);
+    const WinSearch search = SearchWin(board, rules);
+    ASSERT_EQ(search.win.has_value(), isWinnable);
+    if (!isWinnable) {
+      EXPECT_TRUE(search.isExhaustive);
+      EXPECT_FALSE(PlainBoard(board, rules).CanBeWon());
+      continue;
+    }
+    PlainBoard played(board, rules);
+    for (const Move move : *search.win) {
+      ASSERT_THAT(played.Moves(), Contains(move));
+      played.Play(move);
+    }
+    EXPECT_TRUE(played.IsWon());
+  }
+
+  // Half of a plate lies under each of the two full bolts, and 26 nuts are left for 24 places.
+  const WinSearch stuck = SearchWin(ParseBoard("|555422|233311|453534|11-2134|221454", 6), kLoose);
+  EXPECT_TRUE(stuck.isExhaustive);
+  EXPECT_EQ(stuck.positions, 0u);
 }
 
 TEST(Fingerprint, IgnoresColourNamesAndBoltOrder) {

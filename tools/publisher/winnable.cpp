@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "engine/core/format.h"
@@ -27,11 +29,11 @@ struct Trial {
 
 Trial TrialOf(const MasterRules::StagePlay& play, MasterRules::MoveParameters parameters) {
   return {&play,
-          Board{.capacity = play.layout.capacity,
-                .bolts = play.bolts,
-                .plates = play.plates,
-                .hidden = play.gimmicks.hidden,
-                .invisible = play.gimmicks.invisible},
+          Board{.capacity = play.board.capacity,
+                .bolts = play.board.bolts,
+                .plates = play.board.plates,
+                .hidden = play.board.hidden,
+                .invisible = play.board.invisible},
           Rules{.sameColor = parameters.isSameColour, .continuousMove = parameters.isContinuous}};
 }
 
@@ -55,6 +57,36 @@ std::string KeyOf(const Trial& trial) {
 std::map<std::string, WinSearch>& Proven() {
   static std::map<std::string, WinSearch> proven;
   return proven;
+}
+
+/// A number of bytes from /proc/meminfo ("MemAvailable:  123 kB"), or none.
+std::optional<size_t> MemInfo(std::string_view field) {
+  std::ifstream info("/proc/meminfo");
+  std::string name, unit;
+  size_t kilobytes = 0;
+  while (info >> name >> kilobytes) {
+    std::getline(info, unit);
+    if (name.size() == field.size() + 1 && name.starts_with(field)) return kilobytes * 1024;
+  }
+  return std::nullopt;
+}
+
+/// The memory that this process may have: what the machine has free, and no more than the limit
+/// of its container where one is set.
+size_t MemoryAvailable() {
+  size_t bytes = MemInfo("MemAvailable").value_or(MemInfo("MemTotal").value_or(size_t{4} << 30));
+  std::ifstream limit("/sys/fs/cgroup/memory.max");
+  if (size_t cgroup = 0; limit >> cgroup) bytes = std::min(bytes, cgroup);  // "max" reads as none
+  return bytes;
+}
+
+/// The searches that run at once share a quarter of the memory. Each keeps the room that a hard
+/// board needs, so that its verdict is the same on every machine: with less memory, fewer of them
+/// run at once, and never fewer than one.
+unsigned SearchesAtOnce() {
+  const size_t share = MemoryAvailable() / 4 / SearchLimits{}.bytes;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<unsigned>(std::clamp<size_t>(share, 1, cores));
 }
 
 void SearchAll(std::span<const Trial> trials) {
@@ -81,7 +113,7 @@ void SearchAll(std::span<const Trial> trials) {
     }
   };
   std::vector<std::future<void>> workers;
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = std::min<size_t>(SearchesAtOnce(), pending.size());
   for (unsigned thread = 0; thread < threads; ++thread) {
     workers.push_back(std::async(std::launch::async, work));
   }
@@ -90,8 +122,7 @@ void SearchAll(std::span<const Trial> trials) {
 
 std::string Why(const WinSearch& search) {
   if (search.isExhaustive) return "every way of playing it ends with no move";
-  return Format("the search gave up after {0:0.#} s and {1} positions without a win",
-                search.seconds, search.positions);
+  return Format("the search gave up after {0} positions without a win", search.positions);
 }
 
 }  // namespace

@@ -7,11 +7,49 @@
 namespace pellow::tools {
 namespace {
 
-namespace MoveRule = Rozev::SortPuzzle::MoveRule;
-
 void Require(bool condition, const char* fault) {
   if (!condition) throw std::invalid_argument(fault);
 }
+
+/// Bits written one field after another into bytes, the lowest first.
+class BitWriter {
+ public:
+  explicit BitWriter(uint8_t* bytes) : _bytes(bytes) {}
+
+  void Write(uint32_t value, int bits) {
+    _buffer |= static_cast<uint64_t>(value) << _filled;
+    for (_filled += bits; _filled >= 8; _filled -= 8, _buffer >>= 8) *_bytes++ = _buffer & 0xFF;
+  }
+  void Flush() {
+    if (_filled > 0) *_bytes = _buffer & 0xFF;
+  }
+
+ private:
+  uint8_t* _bytes;
+  uint64_t _buffer = 0;
+  int _filled = 0;
+};
+
+class BitReader {
+ public:
+  explicit BitReader(const uint8_t* bytes) : _bytes(bytes) {}
+
+  uint32_t Read(int bits) {
+    for (; _filled < bits; _filled += 8) _buffer |= static_cast<uint64_t>(*_bytes++) << _filled;
+    const uint32_t value = _buffer & ((uint64_t{1} << bits) - 1);
+    _buffer >>= bits;
+    _filled -= bits;
+    return value;
+  }
+
+ private:
+  const uint8_t* _bytes;
+  uint64_t _buffer = 0;
+  int _filled = 0;
+};
+
+/// Hidden nuts are counted from the bottom, and all but the top may hide.
+constexpr int kHiddenBits = 3;
 
 }  // namespace
 
@@ -39,6 +77,8 @@ Position::Position(const Board& board, Rules rules)
     if (board.hidden && bolt.height > 0) bolt.hidden = bolt.height - 1;
   }
   PlacePlates(board);
+  _hasHidden = board.hidden;
+  _hasPlates = std::ranges::any_of(_bolts, [](const Bolt& bolt) { return bolt.Plates() != 0; });
 }
 
 void Position::PlacePlates(const Board& board) {
@@ -120,6 +160,17 @@ int Position::Disorder() const {
   return moves;
 }
 
+int Position::Breaks() const {
+  int breaks = 0;
+  for (int index = 0; index < _count; ++index) {
+    const Bolt& bolt = _bolts[index];
+    for (int nut = 1; nut < bolt.height; ++nut) {
+      if (bolt.ColorAt(nut) != bolt.ColorAt(nut - 1) || bolt.IsHeld(nut - 1)) ++breaks;
+    }
+  }
+  return breaks;
+}
+
 Position::Key Position::GetKey() const {
   Key key = {};
   int tied = 0, loose = _count;
@@ -130,8 +181,79 @@ Position::Key Position::GetKey() const {
   return key;
 }
 
+Position Position::Canonical(std::array<int, kMaxBolts>* order) const {
+  std::array<int, kMaxBolts> from;
+  int tied = 0;
+  for (int index = 0; index < _count; ++index) {
+    if (_bolts[index].Plates()) from[tied++] = index;
+  }
+  int loose = tied;
+  for (int index = 0; index < _count; ++index) {
+    if (!_bolts[index].Plates()) from[loose++] = index;
+  }
+  const auto value = [this](int index) { return std::bit_cast<uint64_t>(_bolts[index]); };
+  std::sort(from.data() + tied, from.data() + _count,
+            [&](int left, int right) { return value(left) < value(right); });
+
+  Position canonical = *this;
+  for (int index = 0; index < _count; ++index) canonical._bolts[index] = _bolts[from[index]];
+  if (order) *order = from;
+  return canonical;
+}
+
+// The height is the count of nuts that are not 0, as colours start at 1.
+size_t Position::PackedSize() const {
+  const int bits =
+      4 * _capacity + (_hasHidden ? kHiddenBits : 0) + (_hasPlates ? 2 * _capacity : 0);
+  return (bits * _count + 7) / 8;
+}
+
+void Position::Pack(uint8_t* bytes) const {
+  BitWriter writer(bytes);
+  for (int index = 0; index < _count; ++index) {
+    const Bolt& bolt = _bolts[index];
+    writer.Write(bolt.nuts, 4 * _capacity);
+    if (_hasHidden) writer.Write(bolt.hidden, kHiddenBits);
+    if (_hasPlates) {
+      writer.Write(bolt.leftPlates, _capacity);
+      writer.Write(bolt.rightPlates, _capacity);
+    }
+  }
+  writer.Flush();
+}
+
+Position Position::Unpacked(const uint8_t* bytes) const {
+  Position position = *this;
+  BitReader reader(bytes);
+  for (int index = 0; index < _count; ++index) {
+    Bolt& bolt = position._bolts[index];
+    bolt = {.nuts = reader.Read(4 * _capacity)};
+    while (bolt.height < _capacity && bolt.ColorAt(bolt.height) != 0) ++bolt.height;
+    if (_hasHidden) bolt.hidden = static_cast<uint8_t>(reader.Read(kHiddenBits));
+    if (_hasPlates) {
+      bolt.leftPlates = static_cast<uint8_t>(reader.Read(_capacity));
+      bolt.rightPlates = static_cast<uint8_t>(reader.Read(_capacity));
+    }
+  }
+  return position;
+}
+
 bool Position::IsFinished(const Bolt& bolt) const {
   return MoveRule::IsCleared(Rule(bolt), _capacity);
+}
+
+bool Position::HasStuckPlate() const {
+  int nuts = 0;
+  for (int index = 0; index < _count; ++index) nuts += _bolts[index].height;
+  for (int index = 0; index < _count; ++index) {
+    for (int height = 0; height < _capacity; ++height) {
+      if ((_bolts[index].leftPlates >> height & 1) &&
+          !MoveRule::CanPlateComeFree(height, nuts, _count, _capacity)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 int Position::FirstFreePlate() const {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "puzzle/model/move_rule.h"
+#include "rules/move_rule.h"
 #include "search/board.h"
 
 namespace pellow::tools {
@@ -41,11 +41,30 @@ class Position {
   bool IsEmpty(int bolt) const { return _bolts[bolt].height == 0; }
   bool HasFinishedBolt() const;
   bool HasFreePlate() const { return FirstFreePlate() >= 0; }
+  /// Some plate can never come free (MoveRule::CanPlateComeFree()), so the board has no win.
+  bool HasStuckPlate() const;
 
   /// A guess at the number of moves still needed.
   int Disorder() const;
+  /// The places where a bolt goes from one run to the next: a nut on another colour, or on a
+  /// hidden or plated nut. Of two positions that seem as far from a win, the one with fewer has
+  /// more nuts stacked with their kind, as a player stacks them.
+  int Breaks() const;
 
   Key GetKey() const;
+
+  /// The bolts of one position in the order of its key: those that a plate ties to their place
+  /// first, as they stand, then the others sorted. Such a position plays as this one does, and
+  /// every position that GetKey() merges with this one gives the same. `order[i]`, when asked for,
+  /// is the bolt of this position that bolt i of the canonical one stands for.
+  Position Canonical(std::array<int, kMaxBolts>* order = nullptr) const;
+
+  /// The bytes that Pack() writes: enough for the nuts of each bolt, and for what is hidden and
+  /// plated where the board has such nuts. Every position of one board packs to the same size.
+  size_t PackedSize() const;
+  void Pack(uint8_t* bytes) const;
+  /// A position of this board, read from what Pack() wrote.
+  Position Unpacked(const uint8_t* bytes) const;
 
  private:
   struct Bolt {
@@ -72,7 +91,7 @@ class Position {
 
     int Count() const { return bolt.height; }
     int Capacity() const { return capacity; }
-    Rozev::SortPuzzle::MoveRule::Nut NutAt(int index) const {
+    MoveRule::Nut NutAt(int index) const {
       return {bolt.ColorAt(index), index < bolt.hidden, (bolt.Plates() >> index & 1) != 0};
     }
   };
@@ -86,7 +105,9 @@ class Position {
 
   std::array<Bolt, kMaxBolts> _bolts;
   int _count, _capacity;
-  Rozev::SortPuzzle::MoveRule::Switches _switches;
+  /// Whether any nut of the board can be hidden, or plated: only then are those packed.
+  bool _hasHidden = false, _hasPlates = false;
+  MoveRule::Switches _switches;
 };
 
 }  // namespace pellow::tools

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <queue>
 #include <unordered_set>
 #include <utility>
@@ -11,18 +12,10 @@
 namespace pellow::tools {
 namespace {
 
-/// How much a move made counts against the guess at the moves still needed. A guess that counts
-/// for more heads straight for a win; one that counts for less pays for a shorter win with a
-/// wider search.
-struct Weights {
-  int move, disorder;
-};
-
-// A short win costs a move or two more than the shortest.
-constexpr Weights kShort = {2, 3};
-// Any win will do. Where the same-colour rule is off, nearly every move is legal, and only a
-// search that trusts its guess this much finds a win before its memory runs out.
-constexpr Weights kAny = {1, 5};
+/// How much a move made counts against the guess at the moves still needed. A short win costs a
+/// move or two more than the shortest.
+constexpr int kMoveWeight = 2, kDisorderWeight = 3;
+constexpr size_t kShortWinPositions = 100'000;
 
 struct Node {
   Position position;
@@ -46,56 +39,217 @@ std::vector<Move> PathTo(const Node& goal) {
   return moves;
 }
 
-/// Best first, by the moves made and the guess at those still needed. Positions are told apart by
-/// their keys alone, which merge only positions that play alike, so a search that runs out of
-/// positions has seen every one.
-WinSearch BestFirst(const Board& board, Rules rules, Weights weights, SearchLimits limits) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-
+/// Best first, by the moves made and the guess at those still needed, among the first hundred
+/// thousand positions.
+std::optional<std::vector<Move>> ShortWin(const Board& board, Rules rules) {
   std::deque<Node> nodes = {{Position(board, rules)}};
   std::unordered_set<Position::Key, KeyHash> seen = {nodes[0].position.GetKey()};
   // The least cost comes first, and of equal costs the newest node.
   std::priority_queue<std::pair<int, size_t>> open;
   open.emplace(0, 0);
 
-  WinSearch search;
-  for (size_t expanded = 0; !open.empty(); ++expanded) {
-    if (nodes.size() >= limits.positions || (expanded % 1024 == 0 && elapsed() > limits.seconds)) {
-      break;
-    }
+  while (!open.empty() && nodes.size() < kShortWinPositions) {
     const Node& node = nodes[open.top().second];
     open.pop();
-    if (node.position.IsWon()) {
-      search.win = PathTo(node);
-      break;
-    }
+    if (node.position.IsWon()) return PathTo(node);
     for (const Move move : node.position.LegalMoves()) {
       Node next{node.position, &node, move, node.depth + 1};
       next.position.Play(move);
       if (!seen.insert(next.position.GetKey()).second) continue;
-      const int cost = weights.move * next.depth + weights.disorder * next.position.Disorder();
+      const int cost = kMoveWeight * next.depth + kDisorderWeight * next.position.Disorder();
       open.emplace(-cost, nodes.size());
       nodes.push_back(next);
     }
   }
-  search.isExhaustive = !search.win && open.empty();
-  search.seconds = elapsed();
-  search.positions = nodes.size();
-  return search;
+  return std::nullopt;
+}
+
+/// Every position that a search has seen, each once, packed to a few bytes: its canonical bolts
+/// (Position::Canonical()), the position that it was reached from and the move that did it, in
+/// the canonical bolts of that one. They are kept in blocks, so that room grows without copying.
+class SeenPositions {
+ public:
+  static constexpr uint32_t kNone = ~0u;
+
+  explicit SeenPositions(size_t stateBytes) : _stateBytes(stateBytes) { Grow(1 << 10); }
+
+  size_t Size() const { return _size; }
+  const uint8_t* State(uint32_t index) const { return Record(index); }
+  uint32_t Parent(uint32_t index) const { return Load<uint32_t>(Record(index) + _stateBytes); }
+  Move MoveTo(uint32_t index) const {
+    const uint8_t move = Record(index)[_stateBytes + sizeof(uint32_t)];
+    return {move >> 4, move & 0xF};
+  }
+
+  /// Keeps `state` and returns its index, or kNone when it has been seen already.
+  uint32_t Add(const uint8_t* state, uint32_t parent, Move move) {
+    uint32_t slot = Hash(state) & _mask;
+    for (; _slots[slot] != kNone; slot = (slot + 1) & _mask) {
+      if (std::memcmp(Record(_slots[slot]), state, _stateBytes) == 0) return kNone;
+    }
+    const uint32_t index = static_cast<uint32_t>(_size++);
+    if (index % kBlock == 0) _blocks.push_back(std::make_unique<uint8_t[]>(kBlock * Stride()));
+    uint8_t* record = Record(index);
+    std::memcpy(record, state, _stateBytes);
+    std::memcpy(record + _stateBytes, &parent, sizeof parent);
+    record[_stateBytes + sizeof parent] = static_cast<uint8_t>(move.from << 4 | move.to);
+    _slots[slot] = index;
+    if (4 * _size > 3 * _slots.size()) Grow(2 * _slots.size());
+    return index;
+  }
+
+  /// What each position costs: its record, and the slots of a table that is at most three
+  /// quarters full, with the table that it outgrew while it grows.
+  static size_t BytesPer(size_t stateBytes) {
+    return stateBytes + sizeof(uint32_t) + 1 + 4 * sizeof(uint32_t);
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 14;
+
+  template <class T>
+  static T Load(const uint8_t* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+  }
+
+  size_t Stride() const { return _stateBytes + sizeof(uint32_t) + 1; }
+  uint8_t* Record(uint32_t index) const {
+    return _blocks[index / kBlock].get() + index % kBlock * Stride();
+  }
+
+  uint64_t Hash(const uint8_t* state) const {
+    uint64_t hash = 0x9E3779B97F4A7C15u;
+    size_t at = 0;
+    for (; at + 8 <= _stateBytes; at += 8) {
+      hash = std::rotl((hash ^ Load<uint64_t>(state + at)) * 0xFF51AFD7ED558CCDu, 31);
+    }
+    for (; at < _stateBytes; ++at) hash = (hash ^ state[at]) * 0x100000001B3u;
+    return (hash ^ hash >> 29) * 0xC4CEB9FE1A85EC53u >> 16;
+  }
+
+  void Grow(size_t slots) {
+    _slots.assign(slots, kNone);
+    _mask = static_cast<uint32_t>(slots - 1);
+    for (uint32_t index = 0; index < _size; ++index) {
+      uint32_t slot = Hash(Record(index)) & _mask;
+      while (_slots[slot] != kNone) slot = (slot + 1) & _mask;
+      _slots[slot] = index;
+    }
+  }
+
+  size_t _stateBytes, _size = 0;
+  std::vector<std::unique_ptr<uint8_t[]>> _blocks;
+  std::vector<uint32_t> _slots;
+  uint32_t _mask = 0;
+};
+
+/// Which position a search for any win looks into first: the one that seems to need the fewest
+/// moves, and of those the one with the fewest breaks between runs. The moves made count for
+/// nothing, as a win of any length proves the board.
+int Priority(const Position& position) {
+  constexpr int kBreaks = Position::kMaxBolts * Position::kMaxCapacity;
+  return position.Disorder() * kBreaks + position.Breaks();
+}
+
+/// The positions still to be looked into, the least Priority() first and of equal ones the newest:
+/// a stack for each priority.
+class OpenPositions {
+ public:
+  bool IsEmpty() const { return _least == _stacks.size(); }
+
+  void Push(int priority, uint32_t index) {
+    const size_t at = static_cast<size_t>(std::max(priority, 0));
+    if (at >= _stacks.size()) {
+      const bool wasEmpty = IsEmpty();
+      _stacks.resize(at + 1);
+      if (wasEmpty) _least = _stacks.size();
+    }
+    _stacks[at].push_back(index);
+    _least = std::min(_least, at);
+  }
+
+  uint32_t Pop() {
+    const uint32_t index = _stacks[_least].back();
+    _stacks[_least].pop_back();
+    while (_least < _stacks.size() && _stacks[_least].empty()) ++_least;
+    return index;
+  }
+
+ private:
+  std::vector<std::vector<uint32_t>> _stacks;
+  size_t _least = 0;
+};
+
+/// The moves from the start to `goal`, on the bolts of the board as it is laid out.
+std::vector<Move> WinTo(const SeenPositions& seen, uint32_t goal, Position position) {
+  std::vector<Move> canonical;
+  for (uint32_t index = goal; seen.Parent(index) != SeenPositions::kNone;
+       index = seen.Parent(index)) {
+    canonical.push_back(seen.MoveTo(index));
+  }
+  std::ranges::reverse(canonical);
+  std::vector<Move> moves;
+  for (const Move move : canonical) {
+    std::array<int, Position::kMaxBolts> order;
+    position.Canonical(&order);
+    moves.push_back({order[move.from], order[move.to]});
+    position.Play(moves.back());
+  }
+  return moves;
 }
 
 }  // namespace
 
+size_t BytesPerPosition(const Board& board, Rules rules) {
+  return SeenPositions::BytesPer(Position(board, rules).PackedSize()) + sizeof(uint32_t);
+}
+
+// Greedy: what is still out of place alone decides which position comes next (Priority()). Whether
+// it has none is settled by the seen positions, which merge only positions that play alike, so a
+// search that runs out of them has seen every one.
 WinSearch SearchWin(const Board& board, Rules rules, SearchLimits limits) {
-  return BestFirst(board, rules, kAny, limits);
+  const Position start(board, rules);
+  WinSearch search;
+  if (start.HasStuckPlate()) {
+    search.isExhaustive = true;
+    return search;
+  }
+  const size_t bound = std::clamp<size_t>(limits.bytes / BytesPerPosition(board, rules), 1,
+                                          SeenPositions::kNone - 1);
+
+  const Position first = start.Canonical();
+  std::vector<uint8_t> state(first.PackedSize());
+  first.Pack(state.data());
+  SeenPositions seen(state.size());
+  OpenPositions open;
+  open.Push(Priority(first), seen.Add(state.data(), SeenPositions::kNone, {}));
+
+  while (!open.IsEmpty() && seen.Size() < bound) {
+    const uint32_t index = open.Pop();
+    const Position position = start.Unpacked(seen.State(index));
+    if (position.IsWon()) {
+      search.win = WinTo(seen, index, start);
+      break;
+    }
+    for (const Move move : position.LegalMoves()) {
+      Position next = position;
+      next.Play(move);
+      next = next.Canonical();
+      next.Pack(state.data());
+      const uint32_t added = seen.Add(state.data(), index, move);
+      if (added != SeenPositions::kNone) open.Push(Priority(next), added);
+    }
+  }
+  search.isExhaustive = !search.win && open.IsEmpty();
+  search.positions = seen.Size();
+  return search;
 }
 
 std::optional<std::vector<Move>> FindWin(const Board& board, Rules rules) {
-  return BestFirst(board, rules, kShort, {.positions = 100'000}).win;
+  return ShortWin(board, rules);
 }
-
 std::vector<int> Taps(std::span<const Move> moves) {
   std::vector<int> taps;
   for (const Move move : moves) taps.insert(taps.end(), {move.from, move.to});

@@ -17,22 +17,25 @@ struct WinSearch {
   /// A way to win. On a board with plates, let a freed plate go before making the next move.
   std::optional<std::vector<Move>> win;
   /// Without a win: whether every position that the board can reach was seen, so that it has none.
-  /// Otherwise the search stopped at one of its limits.
+  /// Otherwise the search stopped at its bound.
   bool isExhaustive = false;
-  /// What it took.
-  double seconds = 0;
+  /// The positions that it kept, each of them once.
   size_t positions = 0;
 };
 
-/// Where a search that has neither found a win nor seen every position stops. The positions are a
-/// bound on its memory: each costs about 300 bytes.
+/// The memory that a search may keep its positions in. It bounds the count of positions, which
+/// depends on the board alone, so that a search comes to the same verdict on every machine,
+/// however fast or busy.
 struct SearchLimits {
-  double seconds = 30;
-  size_t positions = 3'000'000;
+  size_t bytes = size_t{1} << 30;
 };
 
-/// Settles whether the board can be won: it heads for any win, however long, and goes on until it
-/// has one or has seen every position, unless it reaches a limit first.
+/// What one position of the board costs a search, all told.
+size_t BytesPerPosition(const Board& board, Rules rules = {});
+
+/// Settles whether the board can be won: it heads straight for any win, however long, and goes on
+/// until it has one or has seen every position, unless it runs out of room first. A plate that can
+/// never come free settles it at once.
 WinSearch SearchWin(const Board& board, Rules rules = {}, SearchLimits limits = {});
 
 /// A short win, though not always the shortest, among the first hundred thousand positions.

@@ -7,7 +7,6 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
-#include "puzzle/model/move_rule.h"
 
 namespace pellow::Shared::Database {
 namespace MasterRules {
@@ -15,7 +14,6 @@ namespace {
 
 using engine::Format;
 using Rows = std::vector<DataRow>;
-namespace MoveRule = Rozev::SortPuzzle::MoveRule;
 
 constexpr int kSlots = 8;
 constexpr int kBoltSkinType = 1, kThemeSkinType = 2, kNutSkinType = 3;
@@ -295,8 +293,20 @@ struct Contents {
   std::map<int64_t, Containers> pieces, plates;
 };
 
-/// The board of a stage as the game sets it up: the nuts of each container without its empty
-/// slots, each with its mark, and the plates that MoveRule::JoinPlates() lays from the marks.
+/// A container's row as the set-up of a board reads it.
+StageSetup::Slots SlotsOf(const DataRow& container) {
+  StageSetup::Slots slots{};
+  for (int slot = 1; slot <= kSlots; ++slot) slots[slot - 1] = Slot(container, slot);
+  return slots;
+}
+
+std::vector<StageSetup::Slots> SlotsOf(const Containers& containers) {
+  std::vector<StageSetup::Slots> slots;
+  for (const DataRow* container : containers) slots.push_back(SlotsOf(*container));
+  return slots;
+}
+
+/// The board of a stage as the game sets it up (StageSetup::SetUp()).
 StagePlay PlayOf(const Tables& tables, const Contents& contents, std::string_view table, size_t row,
                  const StageDeal::Gimmicks& gimmicks) {
   const DataRow& stage = Table(tables, table).Rows()[row];
@@ -306,54 +316,13 @@ StagePlay PlayOf(const Tables& tables, const Contents& contents, std::string_vie
                  .layout = LayoutOf(tables, stage),
                  .gimmicks = gimmicks};
   const int64_t contentId = Int(stage, "content_id");
-  const Containers& containers = contents.pieces.at(contentId);
   const auto marks = contents.plates.find(contentId);
-  const Containers* plates =
-      gimmicks.plates && marks != contents.plates.end() ? &marks->second : nullptr;
-
-  play.bolts.resize(std::max<size_t>(play.layout.bolts, containers.size()));
-  std::vector<std::vector<bool>> marked(play.bolts.size());
-  for (size_t i = 0; i < containers.size(); ++i) {
-    for (const auto& [colour, slot] : NutsOf(*containers[i])) {
-      play.bolts[i].push_back(colour);
-      marked[i].push_back(plates && i < plates->size() && Slot(*(*plates)[i], slot) == 1);
-    }
-  }
-  if (!plates) return play;
-  for (const std::vector<bool>& bolt : MoveRule::JoinPlates(marked)) {
-    play.plates.emplace_back(bolt.begin(), bolt.end());
-  }
+  std::optional<std::vector<StageSetup::Slots>> plates;
+  if (gimmicks.plates && marks != contents.plates.end()) plates = SlotsOf(marks->second);
+  play.board = StageSetup::SetUp(play.layout.capacity, play.layout.bolts,
+                                 SlotsOf(contents.pieces.at(contentId)),
+                                 plates ? &*plates : nullptr, gimmicks.hidden, gimmicks.invisible);
   return play;
-}
-
-/// A bolt of a first move, as the move rule asks of it.
-struct StartBolt {
-  std::vector<MoveRule::Nut> nuts;
-  int capacity = 0;
-
-  int Count() const { return static_cast<int>(nuts.size()); }
-  int Capacity() const { return capacity; }
-  MoveRule::Nut NutAt(int index) const { return nuts[index]; }
-};
-
-/// The bolts of a play before the first tap: where the nuts hide, all but the tops.
-std::vector<StartBolt> StartBolts(const StagePlay& play) {
-  std::vector<StartBolt> bolts(play.bolts.size(), StartBolt{.capacity = play.layout.capacity});
-  const auto isPlated = [&](size_t bolt, size_t height) {
-    const auto marks = [&](size_t at) {
-      return at < play.plates.size() && height < play.plates[at].size() && play.plates[at][height];
-    };
-    return marks(bolt) || (bolt > 0 && marks(bolt - 1));
-  };
-  for (size_t i = 0; i < play.bolts.size(); ++i) {
-    const size_t count = play.bolts[i].size();
-    for (size_t height = 0; height < count; ++height) {
-      bolts[i].nuts.push_back({.colour = play.bolts[i][height],
-                               .isHidden = play.gimmicks.hidden && height + 1 < count,
-                               .hasPlate = isPlated(i, height)});
-    }
-  }
-  return bolts;
 }
 
 /// A stage without a first move can never be won, and offers no booster either: in every way in
@@ -365,6 +334,26 @@ void CheckFirstMoves(const Tables& tables) {
     const Table table(tables, play.table);
     table.Refuse(table.Rows()[play.row], Format("stage_id {0}{1} allows no move at its start",
                                                 play.stageId, WithGimmicks(play)));
+  }
+}
+
+/// A plate that can never come free keeps its bolts from being finished, so the stage cannot be
+/// won, in the way that it is dealt with plates, without a booster: an added bolt may give the room
+/// that it lacks, so only the publisher refuses it. The row at fault is the plate's.
+void CheckPlatesComeFree(const Tables& tables) {
+  const Contents contents(tables);
+  const Table plates(tables, "stage_plate_content");
+  for (const StagePlay& play : PlaysOf(tables)) {
+    const auto stuck = StageSetup::FindStuckPlate(play.board);
+    if (!stuck) continue;
+    const int64_t contentId = Int(Table(tables, play.table).Rows()[play.row], "content_id");
+    plates.Refuse(
+        *contents.plates.at(contentId)[stuck->bolt],
+        Format("the plate at piece_{0} never comes free in stage_id {1} on layout {2}: "
+               "with its halves on top of containers {3} and {4}, the other {5} nuts have "
+               "only {6} places",
+               play.board.slots[stuck->bolt][stuck->height], play.stageId, LayoutName(play.layout),
+               stuck->bolt + 1, stuck->bolt + 2, stuck->others, stuck->places));
   }
 }
 
@@ -562,6 +551,7 @@ void CheckRules(const Tables& tables, Keeper keeper) {
   for (const std::string_view stages : {"stage", "stage_special"}) CheckStagesFit(tables, stages);
   CheckPlates(tables);
   CheckFirstMoves(tables);
+  if (isPublisher) CheckPlatesComeFree(tables);
   CheckSkins(Table(tables, "skin"), Keeper::Game);
   if (isPublisher) CheckSkins(Table(tables, "skin"), Keeper::Publisher);
   CheckColours(tables);
@@ -592,21 +582,16 @@ std::vector<StagePlay> PlaysOf(const Tables& tables) {
   const auto whole = [&](std::string_view keyword) {
     return static_cast<int>(WholeParameter(tables, keyword));
   };
-  const auto gimmicksOf = [](const DataRow& order) {
-    return StageDeal::Gimmicks::Of(Int(order, "enable_hide_gimmick"),
-                                   Int(order, "enable_plate_gimmick"),
-                                   Int(order, "enable_invisible_gimmick"));
-  };
   const auto deckOf = [&](std::string_view orders, std::string_view stages, int threshold,
                           int hideSpan) {
-    StageDeal::Deck deck{.threshold = threshold, .hideSpan = hideSpan};
-    for (const DataRow& order : Table(tables, orders).Rows()) {
-      deck.orders.push_back({static_cast<int>(Int(order, "stage_id")), gimmicksOf(order)});
-    }
-    for (const DataRow& stage : Table(tables, stages).Rows()) {
-      deck.stages.push_back(static_cast<int>(Int(stage, "stage_id")));
-    }
-    return deck;
+    const auto orderRow = [](const DataRow& order) {
+      return StageDeal::OrderRow{Int(order, "stage_id"), Int(order, "enable_hide_gimmick"),
+                                 Int(order, "enable_plate_gimmick"),
+                                 Int(order, "enable_invisible_gimmick")};
+    };
+    return StageDeal::DeckOf(
+        Table(tables, orders).Rows(), Table(tables, stages).Rows(), orderRow,
+        [](const DataRow& stage) { return Int(stage, "stage_id"); }, threshold, hideSpan);
   };
 
   const Contents contents(tables);
@@ -626,16 +611,14 @@ std::vector<StagePlay> PlaysOf(const Tables& tables) {
 }
 
 bool HasFirstMove(const StagePlay& play, MoveParameters parameters) {
-  const MoveRule::Switches switches{.sameColor = parameters.isSameColour,
-                                    .continuousMove = parameters.isContinuous,
-                                    .invisible = play.gimmicks.invisible};
-  return MoveRule::HasMove(StartBolts(play), play.layout.capacity, switches);
+  return StageSetup::HasFirstMove(play.board, {.sameColor = parameters.isSameColour,
+                                               .continuousMove = parameters.isContinuous});
 }
 
 std::string WithGimmicks(const StagePlay& play) {
   std::string gimmicks;
   if (play.gimmicks.hidden) gimmicks += " hidden";
-  if (!play.plates.empty()) gimmicks += " plates";
+  if (!play.board.plates.empty()) gimmicks += " plates";
   if (play.gimmicks.invisible) gimmicks += " invisible";
   return gimmicks.empty() ? "" : " with" + gimmicks;
 }

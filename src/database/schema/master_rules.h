@@ -17,7 +17,9 @@
 //               background is none, a tutorial of no stage or with no steps shows none); an
 //               invisible skin is of no kind or is got in no way; an enumerated parameter is
 //               outside its enumeration (the game reads its fallback); a daily mission's count_type
-//               names no way of counting (the game counts it as None).
+//               names no way of counting (the game counts it as None); a plate can never come
+//               free in some way that a level deals its stage (in the game an added bolt may
+//               give it room).
 //
 // The publisher also proves every stage winnable, in each way that a level deals it, by a search,
 // which is too slow for a start. Both walk PlaysOf(), so they see the stages as the game deals
@@ -29,7 +31,8 @@
 #include <span>
 
 #include "database/schema/master_file.h"
-#include "database/schema/stage_deal.h"
+#include "rules/stage_deal.h"
+#include "rules/stage_setup.h"
 
 namespace pellow::Shared::Database {
 
@@ -91,12 +94,7 @@ struct StagePlay {
   int stageId = 0;
   LayoutSize layout;
   StageDeal::Gimmicks gimmicks;
-  /// For each bolt of the layout, its nuts from the bottom up; a content's empty slots are left
-  /// out.
-  std::vector<std::vector<int>> bolts;
-  /// Where plates are on, the same shape, with 1 for a nut that carries the left half of a plate;
-  /// the right half is on the nut at its height on the next bolt. Empty where they are off.
-  std::vector<std::vector<int>> plates;
+  StageSetup::Board board;
 };
 
 /// " with hidden plates" and the like, for the gimmicks that change a play; empty for none.

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "puzzle/model/move_rule.h"
 #include "puzzle/model/piece_model.h"
+#include "rules/move_rule.h"
 
 namespace pellow::Rozev::SortPuzzle {
 

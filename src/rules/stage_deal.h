@@ -2,8 +2,6 @@
 // stage of its number or one drawn at random, and which stages a draw may give. StageService deals
 // by these rules, and the checks of a master walk every way that they can deal, so that what is
 // proven is what is played. Plain values in, plain values out; nothing here is random.
-//
-// The game and the publisher share this file.
 #pragma once
 
 #include <compare>
@@ -14,7 +12,7 @@
 #include <set>
 #include <vector>
 
-namespace pellow::Shared::Database::StageDeal {
+namespace pellow::StageDeal {
 
 /// The gimmicks that an order switches on.
 struct Gimmicks {
@@ -42,6 +40,27 @@ struct Deck {
   /// Past the normal order, a level whose number is a multiple of this hides its nuts; 0 never.
   int hideSpan = 0;
 };
+
+/// One order row as dealing reads it: its stage_id and its three gimmick columns.
+struct OrderRow {
+  int64_t stageId = 0, hidden = 0, plates = 0, invisible = 0;
+};
+
+/// The deck of one order and its stage table, from rows of whatever type their reader holds:
+/// `orderRow(row)` gives an OrderRow, `stageId(row)` a stage's stage_id. The game deals from it,
+/// and the checks of a master walk every way that it deals.
+template <class Orders, class Stages, class ReadOrder, class ReadStageId>
+Deck DeckOf(const Orders& orders, const Stages& stages, ReadOrder orderRow, ReadStageId stageId,
+            int threshold, int hideSpan) {
+  Deck deck{.threshold = threshold, .hideSpan = hideSpan};
+  for (const auto& row : orders) {
+    const OrderRow order = orderRow(row);
+    deck.orders.push_back({static_cast<int>(order.stageId),
+                           Gimmicks::Of(order.hidden, order.plates, order.invisible)});
+  }
+  for (const auto& row : stages) deck.stages.push_back(static_cast<int>(stageId(row)));
+  return deck;
+}
 
 /// One level as it is dealt, short of the draw.
 struct Level {
@@ -91,4 +110,4 @@ std::set<Dealt> NormalDeals(const Deck& deck);
 /// Every way in which some special level deals a stage.
 std::set<Dealt> SpecialDeals(const Deck& deck);
 
-}  // namespace pellow::Shared::Database::StageDeal
+}  // namespace pellow::StageDeal

@@ -1,10 +1,10 @@
-#include "database/schema/stage_deal.h"
+#include "rules/stage_deal.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-namespace pellow::Shared::Database::StageDeal {
+namespace pellow::StageDeal {
 namespace {
 
 std::vector<int> OrderIds(const Deck& deck) {
@@ -107,4 +107,4 @@ std::set<Dealt> SpecialDeals(const Deck& deck) {
   return deals;
 }
 
-}  // namespace pellow::Shared::Database::StageDeal
+}  // namespace pellow::StageDeal

@@ -4,7 +4,6 @@
 // its own kind of bolt, so that none of them can play by other rules than the game.
 //
 // A bolt is any type that tells its count of nuts, its capacity and each nut from the bottom up.
-// Nothing here knows the game, so the checks of a master include it too.
 #pragma once
 
 #include <concepts>
@@ -12,7 +11,7 @@
 #include <ranges>
 #include <vector>
 
-namespace pellow::Rozev::SortPuzzle::MoveRule {
+namespace pellow::MoveRule {
 
 /// A nut as the rule sees it.
 struct Nut {
@@ -111,6 +110,14 @@ bool HasMove(const Bolts& bolts, int clearCount, Switches switches) {
   return false;
 }
 
+/// Whether a plate can ever come free, its halves lying at `height` (from 0) on two of the `bolts`
+/// bolts of a board of `nuts` nuts. Neither half can be lifted, nor anything beneath it, so with
+/// both on top every other nut lies on the other bolts; where they cannot hold that many, the plate
+/// stays for good and keeps its bolts from being finished.
+inline bool CanPlateComeFree(int height, int nuts, int bolts, int capacity) {
+  return nuts - 2 * (height + 1) <= (bolts - 2) * capacity;
+}
+
 /// The left halves of a stage's plates as it begins. `marked` holds, for each bolt in order,
 /// whether each of its nuts from the bottom up carries a mark. A mark joins its nut to the nut at
 /// the same height on the next bolt; it is dropped where that bolt has none, and a nut that is
@@ -133,4 +140,4 @@ inline std::vector<std::vector<bool>> JoinPlates(const std::vector<std::vector<b
   return left;
 }
 
-}  // namespace pellow::Rozev::SortPuzzle::MoveRule
+}  // namespace pellow::MoveRule
