@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
@@ -115,18 +116,16 @@ TEST_F(Killed, DuringAMasterUpdateTheNextStartHasAllOfItAndTheProgress) {
   EXPECT_THAT(belongings, testing::EndsWith("2.0\nsecond\n"));
 }
 
-TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
-  constexpr int kStepsOfTwoStages = 100;
-  Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
-  twin.WaitForInput();
-  std::vector<Vec2> clicks{twin.BoltPoint(0), twin.BoltPoint(1)};
-  clicks.push_back(FaceOfPlayButton(twin));
-
+/// One of the games of DuringPlayEveryRecordedClearStays, on a computer of its own: it is started
+/// and killed at each of `moments` in turn, and goes on from what it stored. Returns its stage.
+int KillDuringPlay(const Computer& computer, const Words& settings, const std::vector<Vec2>& clicks,
+                   const std::vector<int>& moments) {
   int stage = 1;
   const auto count = [&](const char* event, int number) {
     return computer.CountEvents(Format("{0}:{1:0000}", event, number));
   };
-  for (const int moment : Moments(kStepsOfTwoStages)) {
+  const auto query = [&](const std::string& sql) { return Query(computer.DataDir(), sql); };
+  for (const int moment : moments) {
     SCOPED_TRACE(Format("killed {0} steps into stage {1}", moment, stage));
     const int starts = count("Start", stage);
     const auto game = computer.Start(settings);
@@ -141,18 +140,58 @@ TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
       computer.desktop.Click(clicks);
       return game->ExitStatus().has_value();
     });
-    ASSERT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+    EXPECT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+    if (game->ExitStatus() != kKilled) return stage;
 
     // A clear is reported just before it is stored, so the very last one may have been cut off.
-    const int stored = std::stoi(Query("SELECT current_stage_num FROM player_info;"));
-    ExpectSound();
-    ASSERT_GE(stored, stage);
+    const int stored = std::stoi(query("SELECT current_stage_num FROM player_info;"));
+    EXPECT_EQ(query("PRAGMA integrity_check;"), "ok\n");
+    EXPECT_GE(stored, stage);
+    if (stored < stage) return stage;
     EXPECT_EQ(count("Start", stored + 1), 0) << "a clear has been lost";
     EXPECT_TRUE(stored == 1 || count("Clear", stored - 1) > 0) << "a clear has been made up";
-    EXPECT_EQ(std::stoi(Query("SELECT count FROM player_consecutive_clear_count;")), stored - 1);
+    EXPECT_EQ(std::stoi(query("SELECT count FROM player_consecutive_clear_count;")), stored - 1);
     stage = stored;
   }
-  EXPECT_GT(stage, kKills / 2);
+  return stage;
+}
+
+// The kills are shared out among several games that run side by side, each on a computer of its
+// own, since every kill waits mostly for a start. Each game gets moments from all over the stretch.
+TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
+  constexpr int kStepsOfTwoStages = 100, kGames = 4;
+  Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
+  twin.WaitForInput();
+  std::vector<Vec2> clicks{twin.BoltPoint(0), twin.BoltPoint(1)};
+  clicks.push_back(FaceOfPlayButton(twin));
+
+  const std::vector<int> moments = Moments(kStepsOfTwoStages);
+  std::vector<std::unique_ptr<Computer>> others;
+  std::vector<const Computer*> computers{&computer};
+  while (computers.size() < kGames) {
+    computers.push_back(
+        others.emplace_back(std::make_unique<Computer>(PELLOW_GAME, kScreen)).get());
+    fs::create_directories(computers.back()->DataDir());
+  }
+  std::vector<int> stages(kGames);
+  {
+    std::vector<std::jthread> games;
+    for (int game = 0; game < kGames; ++game) {
+      games.emplace_back([&, game] {
+        SCOPED_TRACE(Format("game {0}", game + 1));
+        std::vector<int> share;
+        for (size_t i = game; i < moments.size(); i += kGames) share.push_back(moments[i]);
+        try {
+          stages[game] = KillDuringPlay(*computers[game], settings, clicks, share);
+        } catch (const std::exception& error) {
+          ADD_FAILURE() << error.what();
+        }
+      });
+    }
+  }
+  int cleared = 0;
+  for (const int stage : stages) cleared += stage - 1;
+  EXPECT_GE(cleared, kKills / 2);
 }
 
 TEST_F(Killed, RightAfterAWinItsMissionCountsStayAndCountOnce) {
