@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <queue>
 #include <set>
 #include <stdexcept>
@@ -92,11 +92,18 @@ class PlainSearch {
   std::queue<Rows> _frontier;
 };
 
+/// The processor time that `work` takes, not the clock's: on a busy machine a search now and then
+/// waits for a core, and that is no part of its speed. Both searches run on one thread.
 template <class Work>
 double Seconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto now = [] {
+    timespec time;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+  };
+  const double start = now();
   work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return now() - start;
 }
 
 /// What a search gives back from its process.
