@@ -26,7 +26,7 @@ using test::Computer;
 using test::Process;
 
 constexpr glm::ivec2 kScreen{540, 960};
-/// What a bare window draws for its first frame: about what the first stage does.
+/// What the bare window of a launch draws: more than the largest stage does.
 constexpr int kBareTriangles = 36'000;
 
 /// These files have no size, which ReadFile() goes by.
@@ -82,7 +82,7 @@ double TimeBareLaunch() {
   std::unique_ptr<Process> bare;
   const double seconds = Seconds([&] {
     bare = computer.Start({"--bare-window", Format("--triangles={0}", kBareTriangles)});
-    Computer::Await(*bare, "the bare window", [&] { return bare->Output() == "drawn\n"; });
+    Computer::Await(*bare, "the bare window", [&] { return bare->Output().starts_with("drawn"); });
     Computer::Await(*bare, "its picture", [&] { return computer.desktop.Picture() != empty; });
   });
   computer.Close(*bare);
