@@ -121,12 +121,16 @@ Run InOwnProcess(Search search) {
   const pid_t child = fork();
   if (child == 0) {
     close(pipe[0]);
-    Run run{.expansionsPerSecond = search()};
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    run.megabytes = usage.ru_maxrss / 1024.0;
-    const bool written = write(pipe[1], &run, sizeof run) == sizeof run;
-    _exit(written ? 0 : 1);
+    try {
+      Run run{.expansionsPerSecond = search()};
+      rusage usage;
+      getrusage(RUSAGE_SELF, &usage);
+      run.megabytes = usage.ru_maxrss / 1024.0;
+      _exit(write(pipe[1], &run, sizeof run) == sizeof run ? 0 : 1);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      _exit(1);
+    }
   }
   close(pipe[1]);
   Run run;
