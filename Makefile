@@ -1,6 +1,6 @@
 # make play     builds the game and starts it; ARGS are handed to it
 # make test     runs every test under the sanitizers, and the release game in a real window
-# make bench    prints each budget beside its measured figure
+# make bench    prints each budget beside its measured figure, and fails when one is missed
 # make stages   deals the stages anew, into content/master
 # make format   formats the source
 

@@ -53,11 +53,12 @@ std::vector<Object*> BuildBoard(std::string_view skin) {
 }
 
 void Measure(benchmark::State& state, std::string_view skin) {
+  BareWindow bare(glm::ivec2(540, 960));
   WindowHost host("Pellow", glm::ivec2(540, 960));
   App app(host, {.packageDir = ExecutableDir() / "package"});
   const std::vector<Object*> nuts = BuildBoard(skin);
   for (auto _ : state) {
-    ReportFrameBudget("12 bolts, 72 " + std::string(skin) + " nuts", app, host, [&] {
+    ReportFrameBudget("12 bolts, 72 " + std::string(skin) + " nuts", app, host, bare, [&] {
       for (Object* nut : nuts) nut->Rotate({0, 0, 3});
     });
   }

@@ -1,13 +1,29 @@
-// How a benchmark hands in a figure: beside the budget that it has to keep.
+// How a benchmark hands in a figure: beside the budget that it has to keep. Every figure counts
+// towards the verdict at the end of `make bench`, from whichever process of the run it comes.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace pellow::bench {
 
-void ReportAtMost(std::string_view what, double measured, double budget, std::string_view unit);
-void ReportAtLeast(std::string_view what, double measured, double budget, std::string_view unit);
+/// `basis` says what a relative budget was worked out from, and is printed after the verdict.
+void ReportAtMost(std::string_view what, double measured, double budget, std::string_view unit,
+                  std::string_view basis = {});
+void ReportAtLeast(std::string_view what, double measured, double budget, std::string_view unit,
+                   std::string_view basis = {});
+
+/// The basis of a budget that is `times` a bare run of the same work: "1.5 x bare 10.94 ms".
+std::string TimesBare(double times, double bare, std::string_view unit);
+
+/// How many budgets have been reported, and how many of them were kept, by this process and by
+/// every process that it has forked since the first call.
+struct Tally {
+  int reported = 0;
+  int kept = 0;
+};
+Tally& Budgets();
 
 /// The sample below which `fraction` of them lie: 0.5 gives the median.
 double Percentile(std::vector<double> samples, double fraction);

@@ -63,8 +63,9 @@ void MeasureSaving() {
   }
   DBModel::I()->Player.PlayerBooster.Record2Cache();
   if (DBModel::I()->Player.PlayerBooster.Value()->Count != kSaves) std::abort();
-  ReportAtMost("saving a row (budget: twice the bare library)", Percentile(ours, 0.5),
-               2 * Percentile(bare, 0.5), "ms");
+  const double bareSave = Percentile(bare, 0.5);
+  ReportAtMost("saving a row", Percentile(ours, 0.5), 2 * bareSave, "ms",
+               TimesBare(2, bareSave, "ms"));
 }
 
 /// A later launch reads the stored game master and holds it to the game's rules, as a download.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 #include "budget.h"
 #include "engine/core/clock.h"
@@ -25,6 +26,8 @@ using test::Computer;
 using test::Process;
 
 constexpr glm::ivec2 kScreen{540, 960};
+/// What the bare window of a launch draws: more than the largest stage does.
+constexpr int kBareTriangles = 36'000;
 
 /// These files have no size, which ReadFile() goes by.
 std::string ProcessFile(pid_t process, const char* name) {
@@ -57,24 +60,52 @@ std::unique_ptr<Process> Launch(const Computer& computer) {
   return game;
 }
 
-double TimeLaunch(const Computer& computer) {
+template <class Work>
+double Seconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
-  const auto game = Launch(computer);
-  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  computer.Close(*game);
-  return taken.count();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each computer is new, so a first launch also finds no cache of shaders.
+double TimeLaunch(const Computer& computer) {
+  std::unique_ptr<Process> game;
+  const double seconds = Seconds([&] { game = Launch(computer); });
+  computer.Close(*game);
+  return seconds;
+}
+
+/// From the start of the process to its first frame on the screen, on a computer of its own, so
+/// that it leaves no cache of shaders to a launch of the game.
+double TimeBareLaunch() {
+  const Computer computer(ExecutableDir() / "pellow_bench", kScreen);
+  const std::vector<uint32_t> empty = computer.desktop.Picture();
+  std::unique_ptr<Process> bare;
+  const double seconds = Seconds([&] {
+    bare = computer.Start({"--bare-window", Format("--triangles={0}", kBareTriangles)});
+    Computer::Await(*bare, "the bare window", [&] { return bare->Output().starts_with("drawn"); });
+    Computer::Await(*bare, "its picture", [&] { return computer.desktop.Picture() != empty; });
+  });
+  computer.Close(*bare);
+  return seconds;
+}
+
+// Each computer is new, so a first launch also finds no cache of shaders. In turns with a bare
+// window, so that a busy moment of the machine falls on both.
 void Launches(benchmark::State& state) {
-  std::vector<double> first, later;
+  std::vector<double> bare, first, later;
   for (auto _ : state) {
+    bare.push_back(TimeBareLaunch());
     const Computer computer(ExecutableDir() / "pellow", kScreen);
     first.push_back(TimeLaunch(computer));
     later.push_back(TimeLaunch(computer));
   }
-  ReportAtMost("first launch, to the first stage on screen", Percentile(first, 0.5), 1.0, "s");
-  ReportAtMost("later launch, to the first stage on screen", Percentile(later, 0.5), 0.6, "s");
+  const double bareFirstFrame = Percentile(bare, 0.5);
+  for (const auto& [what, launches, times] :
+       {std::tuple("first launch, to the first stage on screen", first, 3.3),
+        std::tuple("later launch, to the first stage on screen", later, 2.0)}) {
+    ReportAtMost(what, Percentile(launches, 0.5), times * bareFirstFrame, "s",
+                 TimesBare(times, bareFirstFrame, "s"));
+  }
 }
 BENCHMARK(Launches)->Iterations(5);
 

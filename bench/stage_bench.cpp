@@ -15,16 +15,18 @@ namespace pellow::bench {
 namespace {
 
 void StageFrame(benchmark::State& state) {
+  BareWindow bare(glm::ivec2(540, 960));
   Scripted<WindowHost> host("Pellow", glm::ivec2(540, 960));
   Player player(host);
   player.Begin(player.Largest());
   while (!player.CanInput()) player.GetApp().Step();
   for (auto _ : state)
-    ReportFrameBudget(player.NameOfLargest(), player.GetApp(), host, [&] { player.Play(); });
+    ReportFrameBudget(player.NameOfLargest(), player.GetApp(), host, bare, [&] { player.Play(); });
 }
 BENCHMARK(StageFrame)->Iterations(1);
 
 void ResultFrame(benchmark::State& state) {
+  BareWindow bare(glm::ivec2(540, 960));
   Scripted<WindowHost> host("Pellow", glm::ivec2(540, 960));
   Player player(host);
   DailyMissionService::I()->SetEnable(true);
@@ -33,7 +35,7 @@ void ResultFrame(benchmark::State& state) {
     player.Play();
     player.GetApp().Step();
   }
-  for (auto _ : state) ReportFrameBudget("result popup", player.GetApp(), host, [] {});
+  for (auto _ : state) ReportFrameBudget("result popup", player.GetApp(), host, bare, [] {});
 }
 BENCHMARK(ResultFrame)->Iterations(1);
 

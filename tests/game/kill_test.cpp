@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
@@ -88,6 +89,42 @@ class Killed : public testing::Test {
     return settings.back();
   }
 
+  /// Kills the game at each moment of `series`, in turn, and gives the stage that it has reached.
+  using Series = std::function<int(const Computer&, const std::vector<int>& series)>;
+
+  /// Shares the moments out among kGames games that run side by side, each on a computer of its
+  /// own, since a kill waits mostly for a start; each gets moments from all over the stretch.
+  /// Returns the stages that they cleared in all.
+  int ClearSideBySide(const std::vector<int>& moments, const Series& play) {
+    constexpr int kGames = 4;
+    std::vector<std::unique_ptr<Computer>> others;
+    std::vector<const Computer*> computers{&computer};
+    while (computers.size() < kGames) {
+      computers.push_back(
+          others.emplace_back(std::make_unique<Computer>(PELLOW_GAME, kScreen)).get());
+      fs::create_directories(computers.back()->DataDir());
+    }
+    std::vector<int> stages(kGames, 1);
+    {
+      std::vector<std::jthread> games;
+      for (int game = 0; game < kGames; ++game) {
+        games.emplace_back([&, game] {
+          SCOPED_TRACE(Format("game {0}", game + 1));
+          std::vector<int> series;
+          for (size_t i = game; i < moments.size(); i += kGames) series.push_back(moments[i]);
+          try {
+            stages[game] = play(*computers[game], series);
+          } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+          }
+        });
+      }
+    }
+    int cleared = 0;
+    for (const int stage : stages) cleared += stage - 1;
+    return cleared;
+  }
+
   Computer computer{PELLOW_GAME, kScreen};
   TempDir host;
   Words settings;
@@ -115,18 +152,16 @@ TEST_F(Killed, DuringAMasterUpdateTheNextStartHasAllOfItAndTheProgress) {
   EXPECT_THAT(belongings, testing::EndsWith("2.0\nsecond\n"));
 }
 
-TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
-  constexpr int kStepsOfTwoStages = 100;
-  Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
-  twin.WaitForInput();
-  std::vector<Vec2> clicks{twin.BoltPoint(0), twin.BoltPoint(1)};
-  clicks.push_back(FaceOfPlayButton(twin));
-
+/// One of the games of DuringPlayEveryRecordedClearStays, on a computer of its own: it is started
+/// and killed at each of `moments` in turn, and goes on from what it stored. Returns its stage.
+int KillDuringPlay(const Computer& computer, const Words& settings, const std::vector<Vec2>& clicks,
+                   const std::vector<int>& moments) {
   int stage = 1;
   const auto count = [&](const char* event, int number) {
     return computer.CountEvents(Format("{0}:{1:0000}", event, number));
   };
-  for (const int moment : Moments(kStepsOfTwoStages)) {
+  const auto query = [&](const std::string& sql) { return Query(computer.DataDir(), sql); };
+  for (const int moment : moments) {
     SCOPED_TRACE(Format("killed {0} steps into stage {1}", moment, stage));
     const int starts = count("Start", stage);
     const auto game = computer.Start(settings);
@@ -141,37 +176,52 @@ TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
       computer.desktop.Click(clicks);
       return game->ExitStatus().has_value();
     });
-    ASSERT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+    EXPECT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+    if (game->ExitStatus() != kKilled) return stage;
 
     // A clear is reported just before it is stored, so the very last one may have been cut off.
-    const int stored = std::stoi(Query("SELECT current_stage_num FROM player_info;"));
-    ExpectSound();
-    ASSERT_GE(stored, stage);
+    const int stored = std::stoi(query("SELECT current_stage_num FROM player_info;"));
+    EXPECT_EQ(query("PRAGMA integrity_check;"), "ok\n");
+    EXPECT_GE(stored, stage);
+    if (stored < stage) return stage;
     EXPECT_EQ(count("Start", stored + 1), 0) << "a clear has been lost";
     EXPECT_TRUE(stored == 1 || count("Clear", stored - 1) > 0) << "a clear has been made up";
-    EXPECT_EQ(std::stoi(Query("SELECT count FROM player_consecutive_clear_count;")), stored - 1);
+    EXPECT_EQ(std::stoi(query("SELECT count FROM player_consecutive_clear_count;")), stored - 1);
     stage = stored;
   }
-  EXPECT_GT(stage, kKills / 2);
+  return stage;
 }
 
-TEST_F(Killed, RightAfterAWinItsMissionCountsStayAndCountOnce) {
+TEST_F(Killed, DuringPlayEveryRecordedClearStays) {
+  constexpr int kStepsOfTwoStages = 100;
   Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
   twin.WaitForInput();
-  const std::vector<Vec2> bolts{twin.BoltPoint(0), twin.BoltPoint(1)};
-  const Vec2 play = FaceOfPlayButton(twin);
+  std::vector<Vec2> clicks{twin.BoltPoint(0), twin.BoltPoint(1)};
+  clicks.push_back(FaceOfPlayButton(twin));
+
+  EXPECT_GE(ClearSideBySide(Moments(kStepsOfTwoStages),
+                            [&](const Computer& on, const std::vector<int>& series) {
+                              return KillDuringPlay(on, settings, clicks, series);
+                            }),
+            kKills / 2);
+}
+
+/// One of the games of RightAfterAWinItsMissionCountsStayAndCountOnce: each time it is started, it
+/// wins its stage and is killed so many steps later. Returns its stage.
+int KillAfterWins(const Computer& computer, const Words& settings, const std::vector<Vec2>& bolts,
+                  Vec2 play, const std::vector<int>& steps) {
   const auto count = [&](const char* event, int number) {
     return computer.CountEvents(Format("{0}:{1:0000}", event, number));
   };
+  const auto query = [&](const std::string& sql) { return Query(computer.DataDir(), sql); };
   const auto missionCount = [&](const char* key) {
     const std::string total =
-        Query(Format("SELECT total_count FROM player_mission_key WHERE mission_key = '{0}';", key));
+        query(Format("SELECT total_count FROM player_mission_key WHERE mission_key = '{0}';", key));
     return total.empty() ? 0 : std::stoi(total);
   };
 
   int stage = 1;
-  for (int kill = 0; kill < kKills; ++kill) {
-    const int step = 1 + static_cast<int>(random() % 4);
+  for (const int step : steps) {
     SCOPED_TRACE(Format("killed {0} steps after the win of stage {1}", step, stage));
     const int starts = count("Start", stage), clears = count("Clear", stage);
     const auto game = computer.Start(settings);
@@ -186,17 +236,35 @@ TEST_F(Killed, RightAfterAWinItsMissionCountsStayAndCountOnce) {
     Tripwire tripwire(computer.DataDir(), step);
     tripwire.Arm(game->Id());
     WaitFor("the kill", [&] { return game->ExitStatus().has_value(); });
-    ASSERT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+    EXPECT_EQ(game->ExitStatus(), kKilled) << game->Errors();
+    if (game->ExitStatus() != kKilled) return stage;
 
-    const int stored = std::stoi(Query("SELECT current_stage_num FROM player_info;"));
-    ExpectSound();
-    ASSERT_TRUE(stored == stage || stored == stage + 1);
+    const int stored = std::stoi(query("SELECT current_stage_num FROM player_info;"));
+    EXPECT_EQ(query("PRAGMA integrity_check;"), "ok\n");
+    EXPECT_TRUE(stored == stage || stored == stage + 1) << stored;
+    if (stored != stage && stored != stage + 1) return stage;
     for (const char* key : {"clear_stage", "clear_container", "piece_1"}) {
       EXPECT_EQ(missionCount(key), stored - 1) << key;
     }
     stage = stored;
   }
-  EXPECT_GT(stage, kKills / 2) << "too few wins were stored";
+  return stage;
+}
+
+TEST_F(Killed, RightAfterAWinItsMissionCountsStayAndCountOnce) {
+  Game twin({.masterUrl = Serve(EndlessGame()), .screen = kScreen});
+  twin.WaitForInput();
+  const std::vector<Vec2> bolts{twin.BoltPoint(0), twin.BoltPoint(1)};
+  const Vec2 play = FaceOfPlayButton(twin);
+
+  std::vector<int> steps;
+  for (int kill = 0; kill < kKills; ++kill) steps.push_back(1 + static_cast<int>(random() % 4));
+  EXPECT_GT(ClearSideBySide(steps,
+                            [&](const Computer& on, const std::vector<int>& series) {
+                              return KillAfterWins(on, settings, bolts, play, series);
+                            }),
+            kKills / 2)
+      << "too few wins were stored";
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ const Outing kOutings[] = {
     {"WithTheDeveloperTools", {.stage = 12, .developerTools = true}},
 };
 
-INSTANTIATE_TEST_SUITE_P(From, RandomInput, testing::ValuesIn(kOutings));
+INSTANTIATE_TEST_SUITE_P(From, RandomInput, testing::ValuesIn(kOutings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pellow::test

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 
 #include "engine/core/scenes.h"
@@ -156,7 +157,9 @@ TEST_P(Controls, StandWhereTheParameterPutsThem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Controls, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(, Controls, testing::Values(0, 1, 2), [](const auto& info) {
+  return std::string(std::array{"Above", "Below", "Hidden"}.at(info.param));
+});
 
 }  // namespace
 }  // namespace pellow::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/format.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
@@ -162,7 +163,10 @@ TEST_P(AddedBolt, ComesInBesideTheOthersWithoutTouchingThem) {
   EXPECT_GT(std::abs(game.BoltPoint(added).x - from), 10) << "it appeared in its place";
 }
 
-INSTANTIATE_TEST_SUITE_P(, AddedBolt, testing::Values("2111|2|", "1234|2341|3412|4123||"));
+INSTANTIATE_TEST_SUITE_P(, AddedBolt, testing::Values("2111|2|", "1234|2341|3412|4123||"),
+                         [](const auto& info) {
+                           return Format("{0}Bolts", std::ranges::count(info.param, '|') + 1);
+                         });
 
 // A tap while it comes in does not wait for it, nor race it.
 TEST(AddBolt, StandsInItsPlaceOnceTheBoardIsTapped) {

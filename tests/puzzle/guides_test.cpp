@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "services/player_service.h"
 #include "support/game.h"
@@ -23,7 +25,14 @@ INSTANTIATE_TEST_SUITE_P(, StuckGuess,
                                          std::pair("2111|31|4443", true),
                                          std::pair("2211|31|4443", false),
                                          std::pair("2111|11|4443", false),
-                                         std::pair("12-|21|33", false)));
+                                         std::pair("12-|21|33", false)),
+                         [](const auto& info) {
+                           // "12-|21|" is "12p_21_": a plate is the only other mark on a board.
+                           std::string name = info.param.first;
+                           std::ranges::replace(name, '|', '_');
+                           std::ranges::replace(name, '-', 'p');
+                           return name + (info.param.second ? "_Stuck" : "_Free");
+                         });
 
 TEST(StackGuide, WaitsForTheFingerToLiftAndGoesWithABooster) {
   Game game({.board = "12|21|33", .parameters = {{"is_show_guide_in_stack", 2}}});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/format.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -116,7 +117,14 @@ INSTANTIATE_TEST_SUITE_P(, EveryLayout,
                          testing::Combine(testing::Values(std::pair(540, 960), std::pair(540, 1200),
                                                           std::pair(768, 1024)),
                                           testing::Values(std::pair(0.f, 0.f), std::pair(0.f, 1.f),
-                                                          std::pair(1.f, 1.f))));
+                                                          std::pair(1.f, 1.f))),
+                         [](const auto& info) {
+                           const auto& size = std::get<0>(info.param);
+                           const auto& switches = std::get<1>(info.param);
+                           return Format("{0}x{1}_{2}{3}", size.first, size.second,
+                                         switches.first ? "Under" : "Over",
+                                         switches.second ? "Transparent" : "Solid");
+                         });
 
 TEST(Layout, FollowsTheMasterRowsAndDetailsAndIgnoresSurplusRecords) {
   const auto edit = [](DBModel& db) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/format.h"
 #include "engine/flow/broker.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
 #include "puzzle/view/nut_parameter.h"
@@ -76,7 +77,8 @@ TEST_P(ShippedStage, IsWonByTaps) {
   EXPECT_EQ(DBModel::I()->Player.PlayerInfo.Value()->CurrentStageNum, GetParam() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedStage, testing::Values(1, 2, 10, 11, 16, 25, 360));
+INSTANTIATE_TEST_SUITE_P(, ShippedStage, testing::Values(1, 2, 10, 11, 16, 25, 360),
+                         [](const auto& info) { return Format("Stage{0}", info.param); });
 
 TEST(Touch, CountsOnlyOnTheBoardWhileInputIsOpen) {
   Game game({.board = "21|12|", .waitsForInput = false});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "engine/core/scenes.h"
 #include "foundation/globals.h"
 #include "puzzle/presenter/sort_puzzle_presenter.h"
@@ -143,7 +144,8 @@ TEST_P(StartEffect, EndsWithEveryNutAndPlateInPlaceEvenWhenCutShort) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartEffect, testing::Values(0, 1, 2, 7));
+INSTANTIATE_TEST_SUITE_P(, StartEffect, testing::Values(0, 1, 2, 7),
+                         [](const auto& info) { return Format("Type{0}", info.param); });
 
 TEST(StageMaterials, ChangeForTheStageAndComeBackAfterIt) {
   const MaterialPtr base = templates::BoltSkinNamed("Steel").base;

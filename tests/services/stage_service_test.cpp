@@ -130,16 +130,17 @@ void PrintTo(const Deals& deals, std::ostream* out) { *out << deals.name; }
 const Deals kDeals[] = {
     {"AsWritten", 5, 5, [](GameMasterModel&) {}},
     // Level 3 is a gap in the order, and level 12 lies past it with its own order row.
-    {"AGapAndALevelPastTheOrderWithItsOwnRow", 5, 4,
+    {"GapAndOwnRowPastTheOrder", 5, 4,
      [](GameMasterModel& master) {
        master.StageOrder.Values()[2]->StageId = 12;
        master.StageOrder.Values()[2]->EnablePlateGimmick = 1;
        master.StageOrder.Values()[4]->EnableHideGimmick = 1;
        master.StageSpecialOrder.Values()[3]->EnableInvisibleGimmick = 1;
      }},
-    {"AThresholdAboveEveryStage", 99, 0,
+    {"ThresholdAboveAll", 99, 0,
      [](GameMasterModel& master) { master.StageOrder.Values()[1]->EnablePlateGimmick = 1; }},
-    {"EveryLevelPastTheOrderHidesAndAnOrderRowLacksItsStage", 5, 1,
+    // Every level past the order hides, and an order row lacks its stage.
+    {"AllHideAndARowLacksItsStage", 5, 1,
      [](GameMasterModel& master) {
        master.Stage.Values()[1]->StageId = 0;
        master.StageOrder.Values()[1]->EnableInvisibleGimmick = 1;
