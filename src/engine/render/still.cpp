@@ -14,7 +14,7 @@ constexpr float kFarthest = std::numeric_limits<float>::max();
 /// x and y of its corners count samples from the top left.
 struct Triangle {
   std::array<Vertex, 3> corners;
-  const Material* material;
+  const StillPart* part;
 
   float DoubleArea() const { return Cross(Corner(1) - Corner(0), Corner(2) - Corner(0)); }
 
@@ -42,10 +42,10 @@ struct Sample {
 std::vector<Triangle> Project(std::span<const StillPart> parts, Quat cameraRotation, Vec2 size,
                               float fill) {
   Mesh seen;
-  std::vector<const Material*> materials;
+  std::vector<const StillPart*> owners;
   for (const StillPart& part : parts) {
     seen.Append(*part.mesh, glm::mat4_cast(glm::conjugate(cameraRotation)) * part.placement);
-    materials.resize(seen.TriangleCount(), part.material.get());
+    owners.resize(seen.TriangleCount(), &part);
   }
 
   const Bounds bounds = seen.GetBounds();
@@ -56,9 +56,9 @@ std::vector<Triangle> Project(std::span<const StillPart> parts, Quat cameraRotat
   }
 
   std::vector<Triangle> triangles;
-  for (size_t i = 0; i < materials.size(); ++i) {
+  for (size_t i = 0; i < owners.size(); ++i) {
     const auto corner = [&](int index) { return seen.vertices[seen.indices[3 * i + index]]; };
-    const Triangle triangle{{corner(0), corner(1), corner(2)}, materials[i]};
+    const Triangle triangle{{corner(0), corner(1), corner(2)}, owners[i]};
     if (triangle.DoubleArea() > 0) triangles.push_back(triangle);
   }
   return triangles;
@@ -88,12 +88,13 @@ void Cover(const Triangle& triangle, glm::ivec2 size, std::vector<Sample>& sampl
 Color Shade(const Triangle& triangle, Vec2 point) {
   static const Studio studio;
   const Vec3 weights = triangle.Weights(point);
-  const Material& material = *triangle.material;
+  const Material& material = *triangle.part->material;
   const Color paint = material.texture
                           ? material.texture->Sample(triangle.Blend(&Vertex::uv, weights))
                           : kTransparent;
-  return studio.Shade(SurfaceOf(material), paint,
-                      UnitOrZero(triangle.Blend(&Vertex::normal, weights)),
+  MeshInstance surface = SurfaceOf(material);
+  surface.shine = triangle.part->shine;
+  return studio.Shade(surface, paint, UnitOrZero(triangle.Blend(&Vertex::normal, weights)),
                       Clamp01(triangle.Blend(&Vertex::shade, weights)));
 }
 
