@@ -23,7 +23,7 @@ const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
 // passes white.
 const float kShine = 9.0;
 const float kShineLift = 0.06;
-const float kShineColour = 0.75;
+const float kShineColour = 0.65;
 // Behind the grey-out the pieces keep more of their light than the bolts, and both more than the room.
 const float kPaintDepth = 0.4;
 const float kMetalDepth = 0.75;

@@ -21,7 +21,7 @@ constexpr Vec3 kRoomTint{0.3f, 0.42f, 0.75f};
 /// or passes white.
 constexpr float kShine = 9;
 constexpr float kShineLift = 0.06f;
-constexpr float kShineColour = 0.75f;
+constexpr float kShineColour = 0.65f;
 
 // The studio is built for a camera that looks down by about 20 degrees.
 constexpr Vec3 kCeiling{0, 0.94f, -0.342f};
