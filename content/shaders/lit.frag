@@ -19,11 +19,12 @@ const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
 // lighter by one step of perceived lightness (OKLab's L) and keeps its hue, so the relief stays.
 // The step is as large as the surface's colour can take while it keeps kShineColour of its
 // colourfulness, at most kShineLift: a yellow, already near the top, stays yellow and steps less.
-// Where a point is brighter than its colour, it gives up what colour it must; nothing gets darker or
-// passes white.
+// A point brighter than its colour gives up what colour it must for the step, down to kPointColour
+// of it, and then steps less. Nothing gets darker or passes white.
 const float kShine = 9.0;
 const float kShineLift = 0.06;
 const float kShineColour = 0.65;
+const float kPointColour = 0.7;
 // Behind the grey-out the pieces keep more of their light than the bolts, and both more than the room.
 const float kPaintDepth = 0.4;
 const float kMetalDepth = 0.75;
@@ -91,10 +92,23 @@ float RoomToShine(vec3 color) {
   return low;
 }
 
-// `shown` lifted by `gain` in OKLab's L at the same hue, with as much of its colour as still fits.
+// `shown` lifted by up to `gain` in OKLab's L at the same hue, with as much of its colour as still
+// fits and at least kPointColour of it.
 vec3 Lighter(vec3 shown, float gain) {
   vec3 lab = ToLab(shown);
   float lightness = min(lab.x + gain, 1.0);
+  if (ColourThatFits(lab, lightness) < kPointColour) {
+    float low = lab.x;
+    for (int i = 0; i < 6; ++i) {
+      float middle = (low + lightness) / 2.0;
+      if (ColourThatFits(lab, middle) >= kPointColour) {
+        low = middle;
+      } else {
+        lightness = middle;
+      }
+    }
+    lightness = low;
+  }
   return ToScreen(clamp(FromLab(vec3(lightness, lab.yz * ColourThatFits(lab, lightness))), 0.0, 1.0));
 }
 

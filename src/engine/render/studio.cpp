@@ -17,11 +17,11 @@ constexpr Vec3 kRoomTint{0.3f, 0.42f, 0.75f};
 /// lighter by one step of perceived lightness (OKLab's L) and keeps its hue, so the relief stays.
 /// The step is as large as the surface's colour can take while it keeps kShineColour of its
 /// colourfulness, at most kShineLift: a yellow, already near the top, stays yellow and steps less.
-/// Where a point is brighter than its colour, it gives up what colour it must; nothing gets darker
-/// or passes white.
+/// A point brighter than its colour gives up what colour it must for the step, down to kPointColour
+/// of it, and then steps less. Nothing gets darker or passes white.
 constexpr float kShine = 9;
 constexpr float kShineLift = 0.06f;
-constexpr float kShineColour = 0.65f;
+constexpr float kShineColour = 0.65f, kPointColour = 0.7f;
 
 // The studio is built for a camera that looks down by about 20 degrees.
 constexpr Vec3 kCeiling{0, 0.94f, -0.342f};
@@ -126,10 +126,19 @@ float RoomToShine(Vec3 color) {
   return low;
 }
 
-/// `shown` lifted by `gain` in OKLab's L at the same hue, with as much of its colour as still fits.
+/// `shown` lifted by up to `gain` in OKLab's L at the same hue, with as much of its colour as still
+/// fits and at least kPointColour of it.
 Vec3 Lighter(Vec3 shown, float gain) {
   const Vec3 lab = ToLab(shown);
-  const float lightness = std::min(lab.x + gain, 1.f);
+  float lightness = std::min(lab.x + gain, 1.f);
+  if (ColourThatFits(lab, lightness) < kPointColour) {
+    float low = lab.x;
+    for (int i = 0; i < 6; ++i) {
+      const float middle = (low + lightness) / 2;
+      (ColourThatFits(lab, middle) >= kPointColour ? low : lightness) = middle;
+    }
+    lightness = low;
+  }
   const float colour = ColourThatFits(lab, lightness);
   return ToScreen(glm::clamp(FromLab({lightness, Vec2(lab.y, lab.z) * colour}), 0.f, 1.f));
 }
