@@ -7,7 +7,7 @@ in vec4 vNormalAndShade;
 in vec3 vUv;
 flat in vec4 vColor;
 flat in vec3 vGlow;
-flat in vec3 vFinish;
+flat in vec4 vFinish;
 flat in vec3 vShine;
 flat in float vShineStep;
 
@@ -72,5 +72,6 @@ void main() {
   float shine = min(max(vShine.r, max(vShine.g, vShine.b)) * kShine, 1.0);
   if (shine > 0.0) shown = Lighter(shown, shine * vShineStep);
   float depth = mix(kPaintDepth, kMetalDepth, metallic);
-  oColor = vec4(Veiled(shown, depth), 1.0) * vColor.a;
+  // The alpha of an opaque surface is free: a contoured one marks itself for smooth.frag with 0.
+  oColor = vec4(Veiled(shown, depth), 1.0 - vFinish.w) * vColor.a;
 }

@@ -6,7 +6,7 @@ layout(location = 3) in float aShade;
 layout(location = 4) in mat4 aLocalToWorld;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec3 aGlow;
-layout(location = 10) in vec3 aFinish;  // Metallic, glossiness, dissolve.
+layout(location = 10) in vec4 aFinish;  // Metallic, glossiness, dissolve, contour.
 layout(location = 11) in vec3 aShine;
 
 uniform mat4 uView;
@@ -18,7 +18,7 @@ out vec4 vNormalAndShade;
 out vec3 vUv;
 flat out vec4 vColor;
 flat out vec3 vGlow;
-flat out vec3 vFinish;
+flat out vec4 vFinish;
 flat out vec3 vShine;
 // How much lighter the hint's shine makes this surface at its full strength, in OKLab's L.
 flat out float vShineStep;

@@ -11,6 +11,7 @@
 #include "engine/render/still.h"
 #include "engine/ui/sprite.h"
 #include "templates/art/art.h"
+#include "templates/art/backgrounds.h"
 #include "templates/art/catalogue.h"
 #include "templates/art/dimensions.h"
 
@@ -207,6 +208,87 @@ TEST(Art, AWhiteNutShowsItsShapeAsTheOtherColoursOfItsSkinDo) {
     EXPECT_GE(white, others[others.size() / 2]);
     EXPECT_LT(whiteAtTheTop, mostAtTheTop + 0.1f) << "its faces in full light meet at white";
   }
+}
+
+/// The lightness of a stage's ground where a board stands on it: the middle of a portrait screen,
+/// from a little below the top bar to a little above the buttons, as the background is painted.
+struct Ground {
+  std::string_view name;
+  float darkest, lightest;  ///< Its 5th and 95th percentile.
+
+  static std::vector<Ground> All() {
+    std::vector<Ground> grounds;
+    for (std::string_view name : kBackgrounds) {
+      const auto picture = PaintBackground(name, {540, 960});
+      std::vector<float> lightness;
+      for (int y = picture->height / 5; y < picture->height * 17 / 20; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+          lightness.push_back(SeenNut::Lightness(&picture->pixels[(y * picture->width + x) * 4]));
+        }
+      }
+      std::ranges::sort(lightness);
+      grounds.push_back(
+          {name, lightness[lightness.size() / 20], lightness[lightness.size() * 19 / 20]});
+    }
+    return grounds;
+  }
+};
+
+/// The lightness along a nut's silhouette as the board's camera sees it: of the whole pixels that
+/// border on what lies around it.
+struct NutEdge {
+  std::string_view skin;
+  int color;
+  float darkest, lightest;  ///< Its 10th and 90th percentile.
+
+  static NutEdge Of(std::string_view skin, int color, int size) {
+    const Model nut = NutModel(skin, color);
+    const StillPart part{nut.mesh, nut.material, glm::mat4_cast(Euler(kSeatedRotation))};
+    const Texture seen = RenderStill(std::array{part}, Euler(20, 0, 0), {size, size});
+    const auto alpha = [&](int x, int y) { return seen.pixels[(y * size + x) * 4 + 3]; };
+    std::vector<float> edge;
+    for (int y = 1; y + 1 < size; ++y) {
+      for (int x = 1; x + 1 < size; ++x) {
+        if (alpha(x, y) < 255) continue;
+        if (std::min({alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)}) == 255) {
+          continue;
+        }
+        edge.push_back(SeenNut::Lightness(&seen.pixels[(y * size + x) * 4]));
+      }
+    }
+    std::ranges::sort(edge);
+    return {skin, color, edge[edge.size() / 10], edge[edge.size() * 9 / 10]};
+  }
+};
+
+// Every nut must stand apart from every ground that a stage can be drawn on, by a step of lightness
+// along its silhouette that an eye cannot miss: a purple nut once all but sank into the plum of a
+// hard stage, a red one into the pink of the studio.
+TEST(Art, EveryNutStandsApartFromEveryGroundAlongItsSilhouette) {
+  constexpr float kApart = 0.12f;
+  const std::vector<Ground> grounds = Ground::All();
+  std::vector<NutEdge> edges;
+  for (std::string_view skin : kNutSkins) {
+    for (int color = 1; color <= 9; ++color) {
+      for (int size : {64, 96}) edges.push_back(NutEdge::Of(skin, color, size));
+    }
+  }
+
+  std::string table;
+  int pairs = 0;
+  for (const NutEdge& edge : edges) {
+    for (const Ground& ground : grounds) {
+      ++pairs;
+      const float apart = std::max(ground.darkest - edge.lightest, edge.darkest - ground.lightest);
+      if (apart >= kApart) continue;
+      table += testing::PrintToString(edge.skin) + " colour " + std::to_string(edge.color) +
+               " on " + std::string(ground.name) + ": edge " + std::to_string(edge.darkest) + ".." +
+               std::to_string(edge.lightest) + ", ground " + std::to_string(ground.darkest) + ".." +
+               std::to_string(ground.lightest) + "\n";
+    }
+  }
+  EXPECT_EQ(pairs, int(kNutSkins.size() * 9 * 2 * kBackgrounds.size()));
+  EXPECT_EQ(table, "") << "pairs that do not stand apart by " << kApart;
 }
 
 }  // namespace

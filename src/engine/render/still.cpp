@@ -113,6 +113,31 @@ Color Resolve(const std::vector<Sample>& samples, int width, glm::ivec2 pixel) {
   return shaded ? (sum * (1 / sum.a)).WithAlpha(sum.a / (kFineness * kFineness)) : kTransparent;
 }
 
+/// Whether the pixel shows a contoured surface, as the screen's one sample at its middle would: by
+/// the most of its samples.
+bool OnPiece(const std::vector<Sample>& samples, glm::ivec2 size, glm::ivec2 pixel) {
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return false;
+  int contoured = 0;
+  for (int i = 0; i < kFineness * kFineness; ++i) {
+    const glm::ivec2 at = pixel * kFineness + glm::ivec2(i % kFineness, i / kFineness);
+    const Triangle* triangle = samples[at.y * size.x * kFineness + at.x].triangle;
+    contoured += triangle && triangle->part->material->contoured;
+  }
+  return 2 * contoured >= kFineness * kFineness;
+}
+
+/// Whether the pixel is a piece's contour, as smooth.frag has it: within two pixels of anything
+/// else.
+bool IsContour(const std::vector<Sample>& samples, glm::ivec2 size, glm::ivec2 pixel) {
+  if (!OnPiece(samples, size, pixel)) return false;
+  for (int y = -2; y <= 2; ++y) {
+    for (int x = -2; x <= 2; ++x) {
+      if (x * x + y * y <= 4 && !OnPiece(samples, size, pixel + glm::ivec2(x, y))) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Texture RenderStill(std::span<const StillPart> parts, Quat cameraRotation, glm::ivec2 size,
@@ -122,8 +147,11 @@ Texture RenderStill(std::span<const StillPart> parts, Quat cameraRotation, glm::
   std::vector<Sample> samples(fineSize.x * fineSize.y);
   for (const Triangle& triangle : triangles) Cover(triangle, fineSize, samples);
 
-  return std::move(*PaintTexture(
-      size.x, size.y, [&](Vec2 uv) { return Resolve(samples, fineSize.x, uv * Vec2(size)); }));
+  return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
+    const glm::ivec2 pixel = uv * Vec2(size);
+    const Color shown = Resolve(samples, fineSize.x, pixel);
+    return IsContour(samples, size, pixel) ? kContour.WithAlpha(shown.a) : shown;
+  }));
 }
 
 }  // namespace engine

@@ -167,8 +167,10 @@ constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
 }};
 
 Model Hidden(Mesh mesh) {
-  return {std::make_shared<Mesh>(std::move(mesh)),
-          MakeMaterial(kSlate, {.glossiness = 0.7f, .paint = QuestionMarkPaint})};
+  const MaterialPtr material =
+      MakeMaterial(kSlate, {.glossiness = 0.7f, .paint = QuestionMarkPaint});
+  material->contoured = true;
+  return {std::make_shared<Mesh>(std::move(mesh)), material};
 }
 
 Mesh Plate(float span) {
@@ -203,7 +205,9 @@ Model NutModel(std::string_view skin, int colorId) {
           Once(std::pair(index, colorId), [&] {
             Finish finish = kSkins[index].finish;
             if (colorId == kWhite && finish.paint == SwirlPaint) finish.paint = WhiteSwirlPaint;
-            return MakeMaterial(color, finish);
+            MaterialPtr material = MakeMaterial(color, finish);
+            material->contoured = true;
+            return material;
           })};
 }
 
