@@ -1,5 +1,5 @@
 // Smooths edges by blurring along them, never across, and draws the pieces' contours: a piece marks
-// its pixels with an alpha of 0 (Material::contoured), and those of them within a pixel or two of
+// its pixels with an alpha of 0 (Material::contoured), and those of them within two pixels of
 // something else are drawn near black. RenderStill() does the same for stills.
 uniform sampler2D uTexture;
 uniform vec2 uPixel;
