@@ -7,23 +7,45 @@ in vec4 vNormalAndShade;
 in vec3 vUv;
 flat in vec4 vColor;
 flat in vec3 vGlow;
-flat in vec3 vFinish;
+flat in vec4 vFinish;
 flat in vec3 vShine;
+flat in float vShineStep;
 
 out vec4 oColor;
 
 const float kMetalRange = 2.0;
 const float kBounce = 0.38;
 const vec3 kRoomTint = vec3(0.3, 0.42, 0.75);
-// A shine is a brighter light on the lit parts of a surface, rolled off toward white: each point
-// gains the more, the nearer it is to its colour's full light, times the room its strongest channel
-// has left, all three channels by one factor. So hue and colourfulness stay, nothing darkens, the
-// shadows keep their depth and what is near the top hardly moves: the nut gets lighter and keeps its
-// relief. Pressing all that would pass white back onto it would leave a flat fill.
-const float kShine = 6.0;
+// A shine is a lighter shade of the surface's own colour: at full strength every point of it gets
+// lighter by one step of perceived lightness (OKLab's L), the step that mesh.vert works out for its
+// colour, and keeps its hue, so the relief stays. A point brighter than its colour gives up what
+// colour it must for the step, down to kPointColour of it, and then steps less. Nothing gets darker
+// or passes white.
+const float kShine = 9.0;
+const float kPointColour = 0.7;
 // Behind the grey-out the pieces keep more of their light than the bolts, and both more than the room.
 const float kPaintDepth = 0.4;
 const float kMetalDepth = 0.75;
+
+// `shown` lifted by up to `gain` in OKLab's L at the same hue, with as much of its colour as still
+// fits and at least kPointColour of it.
+vec3 Lighter(vec3 shown, float gain) {
+  vec3 lab = ToLab(shown);
+  float lightness = min(lab.x + gain, 1.0);
+  if (ColourThatFits(lab, lightness) < kPointColour) {
+    float low = lab.x;
+    for (int i = 0; i < 6; ++i) {
+      float middle = (low + lightness) / 2.0;
+      if (ColourThatFits(lab, middle) >= kPointColour) {
+        low = middle;
+      } else {
+        lightness = middle;
+      }
+    }
+    lightness = low;
+  }
+  return ToScreen(clamp(FromLab(vec3(lightness, lab.yz * ColourThatFits(lab, lightness))), 0.0, 1.0));
+}
 
 void main() {
 #ifdef DISSOLVING
@@ -47,9 +69,9 @@ void main() {
   bounced *= mix(vec3(1.0), kRoomTint, metallic);
   vec3 unlit = albedo * (direct + bounced) + coat * vNormalAndShade.w;
   vec3 shown = sqrt(clamp(unlit + vGlow, 0.0, 1.0));
-  float top = max(shown.r, max(shown.g, shown.b));
-  float lit = min(top / sqrt(max(max(vColor.r, max(vColor.g, vColor.b)), 1e-4)), 1.0);
-  shown *= 1.0 + min(vShine * kShine, 1.0) * pow(lit, 5.0) * (1.0 - top);
+  float shine = min(max(vShine.r, max(vShine.g, vShine.b)) * kShine, 1.0);
+  if (shine > 0.0) shown = Lighter(shown, shine * vShineStep);
   float depth = mix(kPaintDepth, kMetalDepth, metallic);
-  oColor = vec4(Veiled(shown, depth), 1.0) * vColor.a;
+  // The alpha of an opaque surface is free: a contoured one marks itself for smooth.frag with 0.
+  oColor = vec4(Veiled(shown, depth), 1.0 - vFinish.w) * vColor.a;
 }

@@ -6,7 +6,7 @@ layout(location = 3) in float aShade;
 layout(location = 4) in mat4 aLocalToWorld;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec3 aGlow;
-layout(location = 10) in vec3 aFinish;  // Metallic, glossiness, dissolve.
+layout(location = 10) in vec4 aFinish;  // Metallic, glossiness, dissolve, contour.
 layout(location = 11) in vec3 aShine;
 
 uniform mat4 uView;
@@ -18,8 +18,32 @@ out vec4 vNormalAndShade;
 out vec3 vUv;
 flat out vec4 vColor;
 flat out vec3 vGlow;
-flat out vec3 vFinish;
+flat out vec4 vFinish;
 flat out vec3 vShine;
+// How much lighter the hint's shine makes this surface at its full strength, in OKLab's L.
+flat out float vShineStep;
+
+// The step is as large as the surface's colour can take while it keeps kShineColour of its
+// colourfulness, at most kShineLift: a yellow, already near the top, stays yellow and steps less.
+const float kShineLift = 0.06;
+const float kShineColour = 0.65;
+
+// How much lighter a surface of this colour may get: as much as takes no more than kShineColour of
+// its colour away, and at most kShineLift.
+float RoomToShine(vec3 color) {
+  vec3 lab = ToLab(color);
+  float low = 0.0;
+  float high = kShineLift;
+  for (int i = 0; i < 8; ++i) {
+    float middle = (low + high) / 2.0;
+    if (ColourThatFits(lab, lab.x + middle) >= kShineColour) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
 
 void main() {
   vec4 seen = uView * (aLocalToWorld * vec4(aPosition, 1.0));
@@ -39,4 +63,5 @@ void main() {
   vGlow = aGlow;
   vFinish = aFinish;
   vShine = aShine;
+  vShineStep = max(aShine.r, max(aShine.g, aShine.b)) > 0.0 ? RoomToShine(sqrt(aColor.rgb)) : 0.0;
 }

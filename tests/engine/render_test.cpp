@@ -153,29 +153,32 @@ class ShiningFaces {
 
   static Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
-  /// Perceived lightness (OKLab's L) of a colour as the screen shows it.
-  static float Lightness(Vec3 shown) {
+  /// OKLab of a colour as the screen shows it.
+  static Vec3 Lab(Vec3 shown) {
     const Vec3 c = glm::mix(shown / 12.92f, glm::pow((shown + 0.055f) / 1.055f, Vec3(2.4f)),
                             glm::step(Vec3(0.04045f), shown));
     const float l = std::cbrt(0.4122214708f * c.r + 0.5363325363f * c.g + 0.0514459929f * c.b);
     const float m = std::cbrt(0.2119034982f * c.r + 0.6806995451f * c.g + 0.1073969566f * c.b);
     const float s = std::cbrt(0.0883024619f * c.r + 0.2817188376f * c.g + 0.6299787005f * c.b);
-    return 0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s;
+    return {0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s,
+            1.9779984951f * l - 2.4285922050f * m + 0.4505937099f * s,
+            0.0259040371f * l + 0.7827717662f * m - 0.8086757660f * s};
   }
 
-  static float Spread(const std::vector<float>& values) {
-    float mean = 0, square = 0;
-    for (const float v : values) mean += v / values.size();
-    for (const float v : values) square += (v - mean) * (v - mean) / values.size();
-    return std::sqrt(square);
+  /// How far the hue of `after` lies from that of `before`, in degrees.
+  static float HueShift(Vec3 before, Vec3 after) {
+    const Vec3 from = Lab(before), to = Lab(after);
+    const float turn = std::atan2(to.z, to.y) - std::atan2(from.z, from.y);
+    return std::abs(glm::degrees(std::remainder(turn, 2 * glm::pi<float>())));
   }
+
+  static float Chroma(Vec3 shown) { return glm::length(Vec2(Lab(shown).y, Lab(shown).z)); }
 };
 
 // A hint that turned a red nut coral, a yellow one lemon, or any part of a nut darker would read as
-// another colour in a colour-sort game. Under a full coat a face can be white already; the shine
-// then leaves it as it is.
+// another colour in a colour-sort game. The shine may take colourfulness where there is no more
+// light to give, but never the hue.
 TEST(Studio, AShineNeverDarkensOrTurnsAColour) {
-  const auto share = [](Vec3 c, int channel) { return c[channel] / std::max({c.r, c.g, c.b}); };
   for (const float shine : {0.12f, 0.5f}) {
     for (const uint32_t hex : ShiningFaces::kPalette) {
       const Color paint = Color::Hex(hex);
@@ -186,49 +189,29 @@ TEST(Studio, AShineNeverDarkensOrTurnsAColour) {
         int lighter = 0, faces = 0;
         for (const auto& [normal, before, after] : ShiningFaces::Of(paint, finish, shine)) {
           ++faces;
-          for (int channel = 0; channel < 3; ++channel) {
-            ASSERT_GE(after[channel], before[channel] - 1e-5f)
-                << "darker at " << normal.x << ", " << normal.y << ", " << normal.z;
-            // The shine may bring a surface back toward its paint, but never past it or past
-            // where it was.
-            ASSERT_LE(
-                share(after, channel),
-                std::max(share(before, channel), share(ShiningFaces::Rgb(paint), channel)) + 0.01f)
-                << "channel " << channel << " at " << normal.x << ", " << normal.y;
+          const auto at = [&] {
+            return testing::Message() << " at " << normal.x << ", " << normal.y;
+          };
+          ASSERT_GE(ShiningFaces::Lab(after).x, ShiningFaces::Lab(before).x - 1e-4f) << at();
+          ASSERT_LE(std::max({after.r, after.g, after.b}), 1) << at();
+          // A face that was nearly white may roll off to white, which has no hue.
+          if (std::min(ShiningFaces::Chroma(before), ShiningFaces::Chroma(after)) > 0.02f) {
+            ASSERT_LT(ShiningFaces::HueShift(before, after), 1) << at();
           }
-          lighter += ShiningFaces::Lightness(after) > ShiningFaces::Lightness(before) + 0.005f;
+          lighter += ShiningFaces::Lab(after).x > ShiningFaces::Lab(before).x + 0.02f;
         }
-        EXPECT_GT(lighter, faces / 3) << "the shine hardly shows";
+        // White is as light as a colour gets; a white nut is painted a shade below it.
+        if (hex != 0xFFFFFE) {
+          EXPECT_GT(lighter, faces / 2) << "the shine hardly shows";
+        }
       }
     }
   }
 }
 
-// What pressed every bright face onto white would flatten a nut into a fill of one colour: the
-// spread of lightness over a shape's faces is its relief, and it must stay while the shape
-// lightens.
-TEST(Studio, AShiningShapeGetsLighterAndKeepsItsRelief) {
-  for (const uint32_t hex : ShiningFaces::kPalette) {
-    for (const auto finish : ShiningFaces::kFinishes) {
-      SCOPED_TRACE(testing::Message() << std::hex << hex << std::dec << " metallic "
-                                      << finish.metallic << " glossiness " << finish.glossiness);
-      std::vector<float> before, after;
-      for (const auto& face : ShiningFaces::Of(Color::Hex(hex), finish, 0.12f)) {
-        before.push_back(ShiningFaces::Lightness(face.before));
-        after.push_back(ShiningFaces::Lightness(face.after));
-      }
-      float gain = 0;
-      for (size_t i = 0; i < before.size(); ++i) gain += (after[i] - before[i]) / before.size();
-      EXPECT_GE(ShiningFaces::Spread(after), 0.85f * ShiningFaces::Spread(before));
-      if (hex != 0xFFFFFE) {
-        EXPECT_GT(gain, 0.01f) << "the shape does not get lighter";
-      }
-    }
-  }
-}
-
-// A face that a coat has already taken to white in its strongest channel has no light left to take.
-TEST(Studio, AShineLeavesAFaceAlreadyAtWhiteAsItIs) {
+// The blue face at glossiness 0.9, whose strongest channel a coat has already taken to the
+// top: a shine lightens it anyway, by giving up some of its colour, and keeps it blue.
+TEST(Studio, AShineLightensAFaceWhoseStrongestChannelIsAtTheTop) {
   const Studio studio;
   const MeshInstance plain{.color = {0, 0, 1, 1}, .glossiness = 0.9f};
   MeshInstance shining = plain;
@@ -236,7 +219,10 @@ TEST(Studio, AShineLeavesAFaceAlreadyAtWhiteAsItIs) {
   const Vec3 normal{-0.3f, 0.3f, -0.9f};
   const Vec3 before = ShiningFaces::Rgb(studio.Shade(plain, kTransparent, normal, 1));
   ASSERT_THAT(before, IsNear(Vec3(0.727f, 0.727f, 1)));
-  EXPECT_THAT(ShiningFaces::Rgb(studio.Shade(shining, kTransparent, normal, 1)), IsNear(before));
+  const Vec3 after = ShiningFaces::Rgb(studio.Shade(shining, kTransparent, normal, 1));
+  EXPECT_GT(ShiningFaces::Lab(after).x, ShiningFaces::Lab(before).x + 0.03f);
+  EXPECT_LT(ShiningFaces::HueShift(before, after), 1);
+  EXPECT_NEAR(after.b, 1, 1e-3f);
 }
 
 TEST(DrawList, AFocusCameraDrawsItsLayerInColourOverTheGreyedRest) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <glm/ext/matrix_transform.hpp>
 #include <set>
 #include <stdexcept>
 
 #include "engine/io/resources.h"
+#include "engine/render/still.h"
 #include "engine/ui/sprite.h"
 #include "templates/art/art.h"
+#include "templates/art/backgrounds.h"
 #include "templates/art/catalogue.h"
 #include "templates/art/dimensions.h"
 
@@ -97,6 +101,194 @@ TEST(Art, ALockedSkinIsItsOwnShapeInTheSameLightButDark) {
       EXPECT_LT(chroma, 60) << "it must not tell its colour";
     }
   }
+}
+
+/// A nut of every skin and colour as the board's camera sees it, unlit and at the peak of the
+/// hint's shine, with the perceived lightness (OKLab's L) of each of its pixels.
+struct SeenNut {
+  std::string_view skin;
+  int color;
+  std::vector<float> plain, shining;
+
+  static std::vector<SeenNut> All() {
+    const float peak = ShippedShinePower();
+    std::vector<SeenNut> nuts;
+    for (std::string_view skin : kNutSkins) {
+      for (int color = 1; color <= 9; ++color) {
+        const Model nut = NutModel(skin, color);
+        StillPart part{nut.mesh, nut.material, glm::mat4_cast(Euler(kSeatedRotation))};
+        const Texture plain = RenderStill(std::array{part}, Euler(20, 0, 0), {96, 96});
+        part.shine = Vec3(peak);
+        const Texture shining = RenderStill(std::array{part}, Euler(20, 0, 0), {96, 96});
+        SeenNut seen{skin, color};
+        for (size_t i = 0; i < plain.pixels.size(); i += 4) {
+          if (plain.pixels[i + 3] < 255) continue;
+          seen.plain.push_back(Lightness(plain.pixels.data() + i));
+          seen.shining.push_back(Lightness(shining.pixels.data() + i));
+        }
+        nuts.push_back(std::move(seen));
+      }
+    }
+    return nuts;
+  }
+
+  /// "tutorial_piece_shine_power" of the master data: the shine at the top of its curve.
+  static float ShippedShinePower() {
+    std::ifstream parameters(std::string(PELLOW_MASTER_DIR) + "/parameter.tsv");
+    for (std::string key, value;
+         std::getline(parameters, key, '\t') && std::getline(parameters, value);) {
+      if (key == "tutorial_piece_shine_power") return std::stof(value);
+    }
+    return 0;
+  }
+
+  static float Lightness(const uint8_t* rgb) {
+    Vec3 c{rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f};
+    c = glm::mix(c / 12.92f, glm::pow((c + 0.055f) / 1.055f, Vec3(2.4f)),
+                 glm::step(Vec3(0.04045f), c));
+    const float l = std::cbrt(0.4122214708f * c.r + 0.5363325363f * c.g + 0.0514459929f * c.b);
+    const float m = std::cbrt(0.2119034982f * c.r + 0.6806995451f * c.g + 0.1073969566f * c.b);
+    const float s = std::cbrt(0.0883024619f * c.r + 0.2817188376f * c.g + 0.6299787005f * c.b);
+    return 0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s;
+  }
+
+  static float Mean(const std::vector<float>& values) {
+    float sum = 0;
+    for (const float v : values) sum += v;
+    return sum / values.size();
+  }
+
+  /// The spread of lightness over the nut: its relief, which tells its shape.
+  static float Relief(const std::vector<float>& values) {
+    const float mean = Mean(values);
+    float square = 0;
+    for (const float v : values) square += (v - mean) * (v - mean);
+    return std::sqrt(square / values.size());
+  }
+};
+
+// The hint must be plainly seen on every nut, white and yellow included, without flattening it:
+// a step of lightness that an eye cannot miss, the nut's relief, and no point of it darker.
+TEST(Art, EveryNutShinesPlainlyAndKeepsItsShape) {
+  ASSERT_GT(SeenNut::ShippedShinePower(), 0);
+  for (const SeenNut& nut : SeenNut::All()) {
+    SCOPED_TRACE(testing::Message() << nut.skin << " colour " << nut.color);
+    EXPECT_GE(SeenNut::Mean(nut.shining) - SeenNut::Mean(nut.plain), 0.03f);
+    EXPECT_GE(SeenNut::Relief(nut.shining), 0.85f * SeenNut::Relief(nut.plain));
+    for (size_t i = 0; i < nut.plain.size(); ++i) {
+      ASSERT_GE(nut.shining[i], nut.plain[i] - 0.004f) << "darker at pixel " << i;
+    }
+  }
+}
+
+// Where its faces in full light all met at the top of what the screen shows, a white nut read as
+// one white mass among nuts that show their shape.
+TEST(Art, AWhiteNutShowsItsShapeAsTheOtherColoursOfItsSkinDo) {
+  const std::vector<SeenNut> nuts = SeenNut::All();
+  for (std::string_view skin : kNutSkins) {
+    SCOPED_TRACE(skin);
+    // The share of a nut's pixels at the top: icing and sprinkles are there on every colour.
+    const auto atTheTop = [](const SeenNut& nut) {
+      return std::ranges::count_if(nut.plain, [](float l) { return l > 0.97f; }) /
+             float(nut.plain.size());
+    };
+    float white = 0, whiteAtTheTop = 0, mostAtTheTop = 0;
+    std::vector<float> others;
+    for (const SeenNut& nut : nuts) {
+      if (nut.skin != skin) continue;
+      if (nut.color == 9) {
+        white = SeenNut::Relief(nut.plain);
+        whiteAtTheTop = atTheTop(nut);
+      } else {
+        others.push_back(SeenNut::Relief(nut.plain));
+        mostAtTheTop = std::max(mostAtTheTop, atTheTop(nut));
+      }
+    }
+    std::ranges::sort(others);
+    EXPECT_GE(white, others[others.size() / 2]);
+    EXPECT_LT(whiteAtTheTop, mostAtTheTop + 0.1f) << "its faces in full light meet at white";
+  }
+}
+
+/// The lightness of a stage's ground where a board stands on it: the middle of a portrait screen,
+/// from a little below the top bar to a little above the buttons, as the background is painted.
+struct Ground {
+  std::string_view name;
+  float darkest, lightest;  ///< Its 5th and 95th percentile.
+
+  static std::vector<Ground> All() {
+    std::vector<Ground> grounds;
+    for (std::string_view name : kBackgrounds) {
+      const auto picture = PaintBackground(name, {540, 960});
+      std::vector<float> lightness;
+      for (int y = picture->height / 5; y < picture->height * 17 / 20; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+          lightness.push_back(SeenNut::Lightness(&picture->pixels[(y * picture->width + x) * 4]));
+        }
+      }
+      std::ranges::sort(lightness);
+      grounds.push_back(
+          {name, lightness[lightness.size() / 20], lightness[lightness.size() * 19 / 20]});
+    }
+    return grounds;
+  }
+};
+
+/// The lightness along a nut's silhouette as the board's camera sees it: of the whole pixels that
+/// border on what lies around it.
+struct NutEdge {
+  std::string_view skin;
+  int color;
+  float darkest, lightest;  ///< Its 10th and 90th percentile.
+
+  static NutEdge Of(std::string_view skin, int color, int size) {
+    const Model nut = NutModel(skin, color);
+    const StillPart part{nut.mesh, nut.material, glm::mat4_cast(Euler(kSeatedRotation))};
+    const Texture seen = RenderStill(std::array{part}, Euler(20, 0, 0), {size, size});
+    const auto alpha = [&](int x, int y) { return seen.pixels[(y * size + x) * 4 + 3]; };
+    std::vector<float> edge;
+    for (int y = 1; y + 1 < size; ++y) {
+      for (int x = 1; x + 1 < size; ++x) {
+        if (alpha(x, y) < 255) continue;
+        if (std::min({alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)}) == 255) {
+          continue;
+        }
+        edge.push_back(SeenNut::Lightness(&seen.pixels[(y * size + x) * 4]));
+      }
+    }
+    std::ranges::sort(edge);
+    return {skin, color, edge[edge.size() / 10], edge[edge.size() * 9 / 10]};
+  }
+};
+
+// Every nut must stand apart from every ground that a stage can be drawn on, by a step of lightness
+// along its silhouette that an eye cannot miss: a purple nut once all but sank into the plum of a
+// hard stage, a red one into the pink of the studio.
+TEST(Art, EveryNutStandsApartFromEveryGroundAlongItsSilhouette) {
+  constexpr float kApart = 0.12f;
+  const std::vector<Ground> grounds = Ground::All();
+  std::vector<NutEdge> edges;
+  for (std::string_view skin : kNutSkins) {
+    for (int color = 1; color <= 9; ++color) {
+      for (int size : {64, 96}) edges.push_back(NutEdge::Of(skin, color, size));
+    }
+  }
+
+  std::string table;
+  int pairs = 0;
+  for (const NutEdge& edge : edges) {
+    for (const Ground& ground : grounds) {
+      ++pairs;
+      const float apart = std::max(ground.darkest - edge.lightest, edge.darkest - ground.lightest);
+      if (apart >= kApart) continue;
+      table += testing::PrintToString(edge.skin) + " colour " + std::to_string(edge.color) +
+               " on " + std::string(ground.name) + ": edge " + std::to_string(edge.darkest) + ".." +
+               std::to_string(edge.lightest) + ", ground " + std::to_string(ground.darkest) + ".." +
+               std::to_string(ground.lightest) + "\n";
+    }
+  }
+  EXPECT_EQ(pairs, int(kNutSkins.size() * 9 * 2 * kBackgrounds.size()));
+  EXPECT_EQ(table, "") << "pairs that do not stand apart by " << kApart;
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ MeshInstance SurfaceOf(const Material& material, const PropertyBlock& overrides)
           .glow = emits ? ToLinear(value(ShaderProperty::EmissionColor)) : Vec3(0),
           .metallic = Clamp01(value(ShaderProperty::Metallic).r),
           .glossiness = Clamp01(value(ShaderProperty::Glossiness).r),
-          .dissolve = value(ShaderProperty::Dissolve).r};
+          .dissolve = value(ShaderProperty::Dissolve).r,
+          .contour = material.contoured ? 1.f : 0.f};
 }
 
 DrawList BuildDrawList() {

@@ -74,6 +74,9 @@ class Material : public PropertyBlock {
   TexturePtr texture;
   /// Makes the surface count as so much farther away, which keeps an outline behind its owner.
   float depthOffset = 0;
+  /// Gets a thin dark rim along its outline on the screen, which parts it from any ground: for the
+  /// pieces. Only opaque lit surfaces have one (see kContour in studio.h).
+  bool contoured = false;
   /// Blended surfaces are drawn in this order, and within one order from back to front.
   int order = 0;
 

@@ -14,7 +14,7 @@ constexpr float kFarthest = std::numeric_limits<float>::max();
 /// x and y of its corners count samples from the top left.
 struct Triangle {
   std::array<Vertex, 3> corners;
-  const Material* material;
+  const StillPart* part;
 
   float DoubleArea() const { return Cross(Corner(1) - Corner(0), Corner(2) - Corner(0)); }
 
@@ -42,10 +42,10 @@ struct Sample {
 std::vector<Triangle> Project(std::span<const StillPart> parts, Quat cameraRotation, Vec2 size,
                               float fill) {
   Mesh seen;
-  std::vector<const Material*> materials;
+  std::vector<const StillPart*> owners;
   for (const StillPart& part : parts) {
     seen.Append(*part.mesh, glm::mat4_cast(glm::conjugate(cameraRotation)) * part.placement);
-    materials.resize(seen.TriangleCount(), part.material.get());
+    owners.resize(seen.TriangleCount(), &part);
   }
 
   const Bounds bounds = seen.GetBounds();
@@ -56,9 +56,9 @@ std::vector<Triangle> Project(std::span<const StillPart> parts, Quat cameraRotat
   }
 
   std::vector<Triangle> triangles;
-  for (size_t i = 0; i < materials.size(); ++i) {
+  for (size_t i = 0; i < owners.size(); ++i) {
     const auto corner = [&](int index) { return seen.vertices[seen.indices[3 * i + index]]; };
-    const Triangle triangle{{corner(0), corner(1), corner(2)}, materials[i]};
+    const Triangle triangle{{corner(0), corner(1), corner(2)}, owners[i]};
     if (triangle.DoubleArea() > 0) triangles.push_back(triangle);
   }
   return triangles;
@@ -88,12 +88,13 @@ void Cover(const Triangle& triangle, glm::ivec2 size, std::vector<Sample>& sampl
 Color Shade(const Triangle& triangle, Vec2 point) {
   static const Studio studio;
   const Vec3 weights = triangle.Weights(point);
-  const Material& material = *triangle.material;
+  const Material& material = *triangle.part->material;
   const Color paint = material.texture
                           ? material.texture->Sample(triangle.Blend(&Vertex::uv, weights))
                           : kTransparent;
-  return studio.Shade(SurfaceOf(material), paint,
-                      UnitOrZero(triangle.Blend(&Vertex::normal, weights)),
+  MeshInstance surface = SurfaceOf(material);
+  surface.shine = triangle.part->shine;
+  return studio.Shade(surface, paint, UnitOrZero(triangle.Blend(&Vertex::normal, weights)),
                       Clamp01(triangle.Blend(&Vertex::shade, weights)));
 }
 
@@ -112,6 +113,31 @@ Color Resolve(const std::vector<Sample>& samples, int width, glm::ivec2 pixel) {
   return shaded ? (sum * (1 / sum.a)).WithAlpha(sum.a / (kFineness * kFineness)) : kTransparent;
 }
 
+/// Whether the pixel shows a contoured surface, as the screen's one sample at its middle would: by
+/// the most of its samples.
+bool OnPiece(const std::vector<Sample>& samples, glm::ivec2 size, glm::ivec2 pixel) {
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return false;
+  int contoured = 0;
+  for (int i = 0; i < kFineness * kFineness; ++i) {
+    const glm::ivec2 at = pixel * kFineness + glm::ivec2(i % kFineness, i / kFineness);
+    const Triangle* triangle = samples[at.y * size.x * kFineness + at.x].triangle;
+    contoured += triangle && triangle->part->material->contoured;
+  }
+  return 2 * contoured >= kFineness * kFineness;
+}
+
+/// Whether the pixel is a piece's contour, as smooth.frag has it: within two pixels of anything
+/// else.
+bool IsContour(const std::vector<Sample>& samples, glm::ivec2 size, glm::ivec2 pixel) {
+  if (!OnPiece(samples, size, pixel)) return false;
+  for (int y = -2; y <= 2; ++y) {
+    for (int x = -2; x <= 2; ++x) {
+      if (x * x + y * y <= 4 && !OnPiece(samples, size, pixel + glm::ivec2(x, y))) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Texture RenderStill(std::span<const StillPart> parts, Quat cameraRotation, glm::ivec2 size,
@@ -121,8 +147,11 @@ Texture RenderStill(std::span<const StillPart> parts, Quat cameraRotation, glm::
   std::vector<Sample> samples(fineSize.x * fineSize.y);
   for (const Triangle& triangle : triangles) Cover(triangle, fineSize, samples);
 
-  return std::move(*PaintTexture(
-      size.x, size.y, [&](Vec2 uv) { return Resolve(samples, fineSize.x, uv * Vec2(size)); }));
+  return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
+    const glm::ivec2 pixel = uv * Vec2(size);
+    const Color shown = Resolve(samples, fineSize.x, pixel);
+    return IsContour(samples, size, pixel) ? kContour.WithAlpha(shown.a) : shown;
+  }));
 }
 
 }  // namespace engine

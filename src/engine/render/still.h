@@ -13,6 +13,8 @@ struct StillPart {
   MeshPtr mesh;
   MaterialPtr material;
   Mat4 placement{1};
+  /// The hint's light on it, as a renderer's shine gives it (MeshInstance::shine).
+  Vec3 shine{0};
 };
 
 /// The parts as an orthographic camera with that rotation sees them, on a clear ground, in the

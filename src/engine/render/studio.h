@@ -13,6 +13,10 @@ namespace engine {
 /// Where the key light is when the scene has none, in the camera's frame.
 inline constexpr Vec3 kDefaultToLight{-0.32f, 0.53f, -0.785f};
 
+/// The colour of a piece's contour (Material::contoured): near black, which parts it from the
+/// darkest ground as from the lightest. smooth.frag draws it within two pixels of anything else.
+inline constexpr Color kContour{0.024f, 0.02f, 0.03f};
+
 inline Vec3 ToLinear(Color color) {
   return {color.r * color.r, color.g * color.g, color.b * color.b};
 }

@@ -123,12 +123,25 @@ TexturePtr KnurlPaint() {
   return paint;
 }
 
-TexturePtr SwirlPaint() {
-  static const TexturePtr paint = Paint(256, 64, [](Vec2 uv) {
-    const Color stripe = Color::Hex(0xFFF3E2, Inside(OffWhole(uv.x * 7 + uv.y * 2) - 0.15f, 0.04f));
+namespace {
+
+TexturePtr SwirlOf(uint32_t stripes) {
+  return Paint(256, 64, [stripes](Vec2 uv) {
+    const Color stripe = Color::Hex(stripes, Inside(OffWhole(uv.x * 7 + uv.y * 2) - 0.15f, 0.04f));
     const float shadow = TurnedSeamShadow(uv.y);
     return Lerp(stripe, kBlack, shadow).WithAlpha(std::max(stripe.a, shadow));
   });
+}
+
+}  // namespace
+
+TexturePtr SwirlPaint() {
+  static const TexturePtr paint = SwirlOf(0xFFF3E2);
+  return paint;
+}
+
+TexturePtr WhiteSwirlPaint() {
+  static const TexturePtr paint = SwirlOf(0x8E99AE);
   return paint;
 }
 

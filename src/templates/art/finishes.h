@@ -27,6 +27,8 @@ TexturePtr TurnedSeamPaint();
 TexturePtr IcingPaint();
 TexturePtr KnurlPaint();
 TexturePtr SwirlPaint();
+/// The same for a white nut, on which cream stripes would not show.
+TexturePtr WhiteSwirlPaint();
 TexturePtr TreadPaint();
 TexturePtr CanePaint();
 TexturePtr VeinPaint();

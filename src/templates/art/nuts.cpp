@@ -14,6 +14,10 @@ namespace {
 constexpr float kTop = kNutHeight / 2;
 constexpr int kRoundSegments = 24;
 constexpr Color kSlate = Color::Hex(0x5B6078);
+/// A white nut is painted a shade below white, or the faces in full light would all meet at the top
+/// of what the screen shows and read as one white mass; its highlights still reach white.
+constexpr int kWhite = 9;
+constexpr Color kWhiteBody = Color::Hex(0xE8E8EA);
 
 /// The sides darken downwards, as they would from standing on something. The lower edge is cut
 /// deeper than the upper one and lies in shadow, so that a dark seam parts two nuts of one colour.
@@ -163,8 +167,10 @@ constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
 }};
 
 Model Hidden(Mesh mesh) {
-  return {std::make_shared<Mesh>(std::move(mesh)),
-          MakeMaterial(kSlate, {.glossiness = 0.7f, .paint = QuestionMarkPaint})};
+  const MaterialPtr material =
+      MakeMaterial(kSlate, {.glossiness = 0.7f, .paint = QuestionMarkPaint});
+  material->contoured = true;
+  return {std::make_shared<Mesh>(std::move(mesh)), material};
 }
 
 Mesh Plate(float span) {
@@ -194,10 +200,15 @@ Mesh Plate(float span) {
 
 Model NutModel(std::string_view skin, int colorId) {
   const size_t index = IndexOfName(kNutSkins, skin);
-  const Color color = kPieceColors.at(colorId - 1);
-  return {
-      Once(index, [&] { return std::make_shared<Mesh>(kSkins[index].shape()); }),
-      Once(std::pair(index, colorId), [&] { return MakeMaterial(color, kSkins[index].finish); })};
+  const Color color = colorId == kWhite ? kWhiteBody : kPieceColors.at(colorId - 1);
+  return {Once(index, [&] { return std::make_shared<Mesh>(kSkins[index].shape()); }),
+          Once(std::pair(index, colorId), [&] {
+            Finish finish = kSkins[index].finish;
+            if (colorId == kWhite && finish.paint == SwirlPaint) finish.paint = WhiteSwirlPaint;
+            MaterialPtr material = MakeMaterial(color, finish);
+            material->contoured = true;
+            return material;
+          })};
 }
 
 Model HiddenNutModel() {

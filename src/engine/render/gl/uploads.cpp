@@ -23,7 +23,7 @@ constexpr Attribute kInstanceAttributes[] = {{4, offsetof(MeshInstance, localToW
                                              {4, offsetof(MeshInstance, localToWorld) + 48},
                                              {4, offsetof(MeshInstance, color)},
                                              {3, offsetof(MeshInstance, glow)},
-                                             {3, offsetof(MeshInstance, metallic)},
+                                             {4, offsetof(MeshInstance, metallic)},
                                              {3, offsetof(MeshInstance, shine)}};
 constexpr Attribute kCanvasAttributes[] = {{2, offsetof(CanvasVertex, position)},
                                            {2, offsetof(CanvasVertex, uv)},
