@@ -8,29 +8,32 @@ in vec2 vUv;
 
 out vec4 oColor;
 
-vec3 At(vec2 offset) { return texture(uTexture, vUv + offset * uPixel).rgb; }
-float OffPiece(vec2 offset) { return step(0.5, texture(uTexture, vUv + offset * uPixel).a); }
+vec4 At(vec2 offset) { return texture(uTexture, vUv + offset * uPixel); }
 
 // Near black: it parts a piece from the darkest ground as from the lightest. Studio::kContour.
 const vec3 kContour = vec3(0.024, 0.02, 0.03);
 
-// Whether this pixel is a contour: a piece's, within two pixels of something else.
-bool IsContour() {
-  if (OffPiece(vec2(0.0)) > 0.0) return false;
-  float off = OffPiece(vec2(1.0, 0.0)) + OffPiece(vec2(-1.0, 0.0)) + OffPiece(vec2(0.0, 1.0)) +
-              OffPiece(vec2(0.0, -1.0)) + OffPiece(vec2(1.0, 1.0)) + OffPiece(vec2(-1.0, 1.0)) +
-              OffPiece(vec2(1.0, -1.0)) + OffPiece(vec2(-1.0, -1.0)) + OffPiece(vec2(2.0, 0.0)) +
-              OffPiece(vec2(-2.0, 0.0)) + OffPiece(vec2(0.0, 2.0)) + OffPiece(vec2(0.0, -2.0));
-  return off > 0.0;
+// Whether this pixel is a contour: a piece's, within two pixels of something else, along the axes
+// or at a corner. The filter reads four pixels at once between them, so the four taps of the
+// smoothing (`square`, the squares of four pixels around this one) and four more along the axes
+// cover those twelve neighbours: a drawn pixel costs five reads more, not thirteen.
+bool IsContour(vec4 square) {
+  if (At(vec2(0.0)).a > 0.5) return false;
+  float off = square.x + square.y + square.z + square.w + At(vec2(1.5, 0.0)).a +
+              At(vec2(-1.5, 0.0)).a + At(vec2(0.0, 1.5)).a + At(vec2(0.0, -1.5)).a;
+  return off > 0.1;
 }
 
 void main() {
-  vec3 rising = At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5));
-  vec3 falling = At(vec2(0.5, -0.5)) - At(vec2(-0.5, 0.5));
+  vec4 upRight = At(vec2(0.5, 0.5)), downLeft = At(vec2(-0.5, -0.5));
+  vec4 downRight = At(vec2(0.5, -0.5)), upLeft = At(vec2(-0.5, 0.5));
+  vec3 rising = upRight.rgb - downLeft.rgb;
+  vec3 falling = downRight.rgb - upLeft.rgb;
   vec3 dx = rising + falling;
   vec3 dy = rising - falling;
   vec2 across = vec2(length(dx), length(dy) * (dot(dx, dy) < 0.0 ? -1.0 : 1.0));
   vec2 along = vec2(-across.y, across.x) / (min(abs(across.x), abs(across.y)) + 0.12);
   along = clamp(along * 0.5, -1.0, 1.0);
-  oColor = vec4(IsContour() ? kContour : (At(along) + At(-along)) * 0.5, 1.0);
+  vec4 square = vec4(upRight.a, downLeft.a, downRight.a, upLeft.a);
+  oColor = vec4(IsContour(square) ? kContour : (At(along).rgb + At(-along).rgb) * 0.5, 1.0);
 }
