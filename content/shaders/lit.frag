@@ -69,8 +69,10 @@ void main() {
   bounced *= mix(vec3(1.0), kRoomTint, metallic);
   vec3 unlit = albedo * (direct + bounced) + coat * vNormalAndShade.w;
   vec3 shown = sqrt(clamp(unlit + vGlow, 0.0, 1.0));
+#ifdef SHINING
   float shine = min(max(vShine.r, max(vShine.g, vShine.b)) * kShine, 1.0);
   if (shine > 0.0) shown = Lighter(shown, shine * vShineStep);
+#endif
   float depth = mix(kPaintDepth, kMetalDepth, metallic);
   // The alpha of an opaque surface is free: a contoured one marks itself for smooth.frag with 0.
   oColor = vec4(Veiled(shown, depth), 1.0 - vFinish.w) * vColor.a;

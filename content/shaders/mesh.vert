@@ -63,5 +63,9 @@ void main() {
   vGlow = aGlow;
   vFinish = aFinish;
   vShine = aShine;
+#ifdef SHINING
   vShineStep = max(aShine.r, max(aShine.g, aShine.b)) > 0.0 ? RoomToShine(sqrt(aColor.rgb)) : 0.0;
+#else
+  vShineStep = 0.0;
+#endif
 }

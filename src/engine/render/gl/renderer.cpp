@@ -43,8 +43,11 @@ Vec2 CoveringPart(const Texture& picture, Vec2 screen) {
 
 Renderer::Renderer(const std::filesystem::path& shaderDir)
     : _lit(shaderDir, "mesh.vert", "lit.frag"),
+      _litShining(shaderDir, "mesh.vert", "lit.frag", "#define SHINING"),
       _painted(shaderDir, "mesh.vert", "lit.frag", "#define PAINTED"),
-      _dissolving(shaderDir, "mesh.vert", "lit.frag", "#define PAINTED\n#define DISSOLVING"),
+      _paintedShining(shaderDir, "mesh.vert", "lit.frag", "#define PAINTED\n#define SHINING"),
+      _dissolving(shaderDir, "mesh.vert", "lit.frag",
+                  "#define PAINTED\n#define DISSOLVING\n#define SHINING"),
       _unlit(shaderDir, "mesh.vert", "unlit.frag"),
       _backdrop(shaderDir, "mesh.vert", "unlit.frag", "#define BACKDROP"),
       _canvas(shaderDir, "canvas.vert", "canvas.frag"),
@@ -165,7 +168,12 @@ Program& Renderer::ProgramFor(const MeshBatch& batch) {
   if (batch.shading == Shading::Backdrop) return _backdrop;
   if (batch.shading != Shading::Lit && batch.shading != Shading::Transparent) return _unlit;
   if (batch.dissolves) return _dissolving;
-  return batch.texture ? _painted : _lit;
+  // A software rasteriser works out both sides of a branch, so the shine's colour work, which few
+  // surfaces need at any moment, is built only into the programs of batches that shine.
+  const bool shines = std::ranges::any_of(
+      batch.instances, [](const MeshInstance& instance) { return instance.shine != Vec3(0); });
+  if (batch.texture) return shines ? _paintedShining : _painted;
+  return shines ? _litShining : _lit;
 }
 
 void Renderer::SetViewport(glm::ivec2 origin) {

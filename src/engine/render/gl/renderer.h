@@ -35,7 +35,8 @@ class Renderer {
   void SetClip(const std::optional<Rect>& clip) const;
   void BindStudio(Vec3 toLight);
 
-  Program _lit, _painted, _dissolving, _unlit, _backdrop, _canvas, _canvasShine;
+  Program _lit, _litShining, _painted, _paintedShining, _dissolving, _unlit, _backdrop, _canvas,
+      _canvasShine;
   Uploads _uploads;
   SceneTarget _sceneTarget;
   std::optional<Studio> _studio;
