@@ -118,8 +118,8 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
 
   void Close();
   bool Part(const std::function<bool()>& operations, Stake stake, std::string_view what);
-  bool IsLackingForColumns(const std::string& tableName, const Texts& attrList,
-                           const Texts& nameList);
+  bool AddMissingColumns(const std::string& tableName, const Texts& attrList,
+                         const Texts& nameList);
   bool AlterTable(size_t prevCnt, const std::string& tableName, const Texts& attrList,
                   const Texts& nameList);
   static bool ParameterBinding(Statement& statement, const Texts& attrList,

@@ -46,7 +46,7 @@ Model HiddenNutModel();
 Model HiddenRoundNutModel();
 /// In a nut's frame: a board around the nut at the origin and the one `span` further along x.
 Model PlateModel(float span);
-MaterialPtr OutlineMaterial();
+MaterialPtr SelectionRimMaterial();
 MaterialPtr ShineMaterial();
 
 // Bolts. The parts are in the bolt's frame, except where it says otherwise.

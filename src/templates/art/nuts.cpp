@@ -227,7 +227,7 @@ Model PlateModel(float span) {
   return {Once(span, [&] { return std::make_shared<Mesh>(Plate(span)); }), wood};
 }
 
-MaterialPtr OutlineMaterial() {
+MaterialPtr SelectionRimMaterial() {
   static const MaterialPtr material = [] {
     const auto outline = std::make_shared<Material>(Shading::Unlit);
     outline->depthOffset = kNutRadius + 0.2f;

@@ -47,11 +47,11 @@ std::shared_ptr<ParameterData> MakeTuning() {
 
 std::shared_ptr<PrefabReferencesData> MakePrefabReferences() {
   return std::make_shared<PrefabReferencesData>(
-      PrefabReferencesData{.PieceOutline = Resources::LoadTemplate(kPieceOutlinePath),
+      PrefabReferencesData{.SelectionRim = Resources::LoadTemplate(kSelectionRimPath),
                            .FingerTutorial = Resources::LoadTemplate(kFingerTutorialPath),
                            .UIConfetti = Resources::LoadTemplate(kUIConfettiPath),
                            .PieceShiningOverlayMaterial = ShineMaterial(),
-                           .PieceOutlineMaterial = OutlineMaterial()});
+                           .SelectionRimMaterial = SelectionRimMaterial()});
 }
 
 /// Only the default bolts can be recoloured: a skin that the player chose stays as it is.
