@@ -179,7 +179,7 @@ std::vector<BadMaster> BadMasters() {
       // Only a search tells; the game sees that a first move can be made.
       {"a stage that cannot be won", "stage_content",
        "id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\n1\t2\t1\t1\t2\n2\t2\t1\t1\t2\n3\t0\t0\t0\t0", false,
-       "stage.tsv:2: stage_id 1 cannot be won: every way of playing it ends with no move",
+       "stage.tsv:2: stage_id 1 cannot be won: none of the 4 positions that play can reach is won",
        true},
   };
 }

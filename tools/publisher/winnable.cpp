@@ -167,7 +167,9 @@ void SearchAll(std::span<const Trial> trials) {
 }
 
 std::string Why(const WinSearch& search) {
-  if (search.isExhaustive) return "every way of playing it ends with no move";
+  if (search.isExhaustive) {
+    return Format("none of the {0} positions that play can reach is won", search.positions);
+  }
   return Format("the search gave up after {0} positions without a win", search.positions);
 }
 
