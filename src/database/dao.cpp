@@ -91,7 +91,7 @@ bool TableDAO::Write(const Records& records) const {
     const Records& asked = isBehind ? CachedRecords() : records;
     if (IsBookkeeping()) {
       unsaved.pending.push_back({this});
-      isStored = sql.Aside(TableName(), [&] { return Store(asked); });
+      isStored = sql.SaveBookkeeping(TableName(), [&] { return Store(asked); });
       if (!isStored) unsaved.Owe({this});
       return;
     }
@@ -129,7 +129,8 @@ bool TableDAO::StoreAgain(const Tables& group) {
   const auto store = [&] { return StoreWhole(group); };
   // Bookkeeping is owed alone, so one table tells what the whole group is.
   const TableDAO& first = **group.begin();
-  return first.IsBookkeeping() ? sql.Aside(first.TableName(), store) : sql.Apart(store);
+  return first.IsBookkeeping() ? sql.SaveBookkeeping(first.TableName(), store)
+                               : sql.SaveMayFailAlone(store);
 }
 
 bool TableDAO::StoreWhole(const Tables& tables) {

@@ -253,37 +253,37 @@ bool SQLiteHelper::IsSound() {
 
 bool SQLiteHelper::Transaction(const std::function<bool()>& operations) {
   return SaveTogether([&] {
-    if (!_isAside) _stake = Stake::Progress;
+    if (!_isInBookkeeping) _stake = Stake::Progress;
     if (*_allSaved && !operations()) _allSaved = false;
   });
 }
 
-bool SQLiteHelper::Apart(const std::function<bool()>& operations) {
-  return Part(operations, Stake::Progress, {});
+bool SQLiteHelper::SaveMayFailAlone(const std::function<bool()>& operations) {
+  return SaveAtSavepoint(operations, Stake::Progress, {});
 }
 
-bool SQLiteHelper::Aside(std::string_view what, const std::function<bool()>& operations) {
-  return Part(operations, Stake::Bookkeeping, what);
+bool SQLiteHelper::SaveBookkeeping(std::string_view what, const std::function<bool()>& operations) {
+  return SaveAtSavepoint(operations, Stake::Bookkeeping, what);
 }
 
-bool SQLiteHelper::Part(const std::function<bool()>& operations, Stake stake,
-                        std::string_view what) {
-  const bool isAside = stake == Stake::Bookkeeping;
+bool SQLiteHelper::SaveAtSavepoint(const std::function<bool()>& operations, Stake stake,
+                                   std::string_view what) {
+  const bool isBookkeeping = stake == Stake::Bookkeeping;
   bool worked = false;
   SaveTogether([&] {
     Connection connection(*this);
-    if (isAside) _asides.emplace(what);
-    if (!_isAside) _stake = std::max(_stake, stake);
-    if (!*_allSaved || !connection.Exec("SAVEPOINT apart;")) {
+    if (isBookkeeping) _bookkeeping.emplace(what);
+    if (!_isInBookkeeping) _stake = std::max(_stake, stake);
+    if (!*_allSaved || !connection.Exec("SAVEPOINT alone;")) {
       _allSaved = false;
       return;
     }
     {
-      const Raised aside(_isAside, _isAside || isAside);
+      const Raised inBookkeeping(_isInBookkeeping, _isInBookkeeping || isBookkeeping);
       worked = operations() && *_allSaved;
     }
     if (worked) {
-      _allSaved = worked = connection.Exec("RELEASE apart;");
+      _allSaved = worked = connection.Exec("RELEASE alone;");
       return;
     }
     // Some failures (a full disk, say) make the library undo the whole transaction itself, and
@@ -291,11 +291,11 @@ bool SQLiteHelper::Part(const std::function<bool()>& operations, Stake stake,
     const std::string error = _lastError;
     const SaveFailure failure = _lastFailure;
     _allSaved = !sqlite3_get_autocommit(connection.Handle()) &&
-                connection.Exec("ROLLBACK TO apart;") && connection.Exec("RELEASE apart;");
-    if (isAside) {
-      _lostAsides.emplace(what);
+                connection.Exec("ROLLBACK TO alone;") && connection.Exec("RELEASE alone;");
+    if (isBookkeeping) {
+      _lostBookkeeping.emplace(what);
     } else {
-      _partLost = true;
+      _isProgressLostAlone = true;
     }
     _lastError = error;
     _lastFailure = failure;
@@ -311,10 +311,10 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
 
   Connection connection(*this);
   _allSaved = connection.TransactionStart();
-  _partLost = false;
+  _isProgressLostAlone = false;
   _stake = Stake::None;
-  _asides.clear();
-  _lostAsides.clear();
+  _bookkeeping.clear();
+  _lostBookkeeping.clear();
   try {
     saves();
   } catch (...) {
@@ -328,10 +328,11 @@ bool SQLiteHelper::SaveTogether(const std::function<void()>& saves) {
   for (const auto& then : std::exchange(_afterSave, {})) then(committed);
   // The player hears of what they could lose, and the developer of the bookkeeping that failed,
   // or that went with a save of nothing else.
-  const bool isProgressLost = _partLost || (!committed && _stake == Stake::Progress);
+  const bool isProgressLost = _isProgressLostAlone || (!committed && _stake == Stake::Progress);
   if (isProgressLost) _saveFailed.Publish(_lastFailure);
   const bool isOnlyBookkeeping = _stake == Stake::Bookkeeping;
-  if (const auto& lost = committed || !isOnlyBookkeeping ? _lostAsides : _asides; !lost.empty()) {
+  if (const auto& lost = committed || !isOnlyBookkeeping ? _lostBookkeeping : _bookkeeping;
+      !lost.empty()) {
     std::string names;
     for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
     ReportError(std::make_exception_ptr(std::runtime_error(

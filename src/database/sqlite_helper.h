@@ -80,8 +80,8 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
 
   /// Runs `saves`, come what may, on one connection, and gives all that it writes one commit: a
   /// unit of play, such as all that one win earns. If a write fails or `saves` throws, none is
-  /// kept; a part that fails Apart() drops out alone. Returns whether it was committed. A call
-  /// inside another is part of that one.
+  /// kept, apart from a write made by SaveMayFailAlone(), which drops out alone. Returns whether it
+  /// was committed. A call inside another is part of that one.
   bool SaveTogether(const std::function<void()>& saves);
 
   /// The same for `operations` that say whether they worked. They are skipped when what they would
@@ -91,12 +91,12 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   /// The same, but when `operations` fail, only what they wrote is undone, and the rest of the
   /// running save goes on to its commit: for an earlier unit that is tried again, which the running
   /// one does not depend on. The failure is told all the same. Returns whether they worked.
-  bool Apart(const std::function<bool()>& operations);
+  bool SaveMayFailAlone(const std::function<bool()>& operations);
 
-  /// The same as Apart(), for bookkeeping: what the game keeps account of for itself, and the
-  /// player cannot lose. Its failure goes to the error sink, named by `what`, and is never told to
-  /// the player; nor is a failed save that held nothing else.
-  bool Aside(std::string_view what, const std::function<bool()>& operations);
+  /// The same as SaveMayFailAlone(), for bookkeeping: what the game keeps account of for itself,
+  /// and the player cannot lose. Its failure goes to the error sink, named by `what`, and is never
+  /// told to the player; nor is a failed save that held nothing else.
+  bool SaveBookkeeping(std::string_view what, const std::function<bool()>& operations);
 
   /// Tells of every save that the file did not take whole, once that save is over, unless all that
   /// it lost was bookkeeping.
@@ -117,7 +117,9 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   enum class Stake { None, Bookkeeping, Progress };
 
   void Close();
-  bool Part(const std::function<bool()>& operations, Stake stake, std::string_view what);
+  /// Both kinds of write that may fail alone: `operations` behind a savepoint of the running save,
+  /// which they are rolled back to when they fail.
+  bool SaveAtSavepoint(const std::function<bool()>& operations, Stake stake, std::string_view what);
   bool AddMissingColumns(const std::string& tableName, const Texts& attrList,
                          const Texts& nameList);
   bool AlterTable(size_t prevCnt, const std::string& tableName, const Texts& attrList,
@@ -134,10 +136,12 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   Subject<SaveFailure> _saveFailed;
   std::vector<std::function<void(bool)>> _afterSave;
   std::optional<bool> _allSaved;  ///< Within SaveTogether(): whether it can still be committed.
-  bool _partLost = false;         ///< Within SaveTogether(): whether a part of it failed Apart().
+  /// Within SaveTogether(): whether a write of progress failed alone.
+  bool _isProgressLostAlone = false;
   Stake _stake = Stake::None;     ///< Within SaveTogether(): the most that it could lose.
-  bool _isAside = false;          ///< Within Aside(): what is written there is only bookkeeping.
-  std::set<std::string> _asides, _lostAsides;  ///< Within SaveTogether(): its bookkeeping, by name.
+  bool _isInBookkeeping = false;  ///< Within SaveBookkeeping(): all that is written is bookkeeping.
+  /// Within SaveTogether(): the tables of its bookkeeping, and those of it that failed.
+  std::set<std::string> _bookkeeping, _lostBookkeeping;
 };
 
 }  // namespace pellow::Shared::Database

@@ -106,7 +106,8 @@ Task<> LoadingPresenter::LoadingAppAsync() {
   PushService::I()->DeleteLocalPush();
   PushService::I()->SetSubscribe(true);
   if (SkinService::I()->CountAcquiredSkins() <= 1) GrantDefaultSkins();
-  // What a damaged or older profile selects is stored as it is drawn.
+  // What a damaged or older profile selects in place of a skin is stored as it is drawn; a skin
+  // that this master only hides stays selected.
   SkinService::I()->MendSelectedSkins();
   SkinService::I()->SkinAcquireByCurrentStage();
   co_await ShowGDPRConfigPopup();

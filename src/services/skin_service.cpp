@@ -31,6 +31,13 @@ int SelectedSkinId(SkinType type) {
                                    : player.PlayerSkinId();
 }
 
+/// Whether a row of the master, shown or hidden, names the id as a skin of that type.
+bool IsSkinOfMaster(int skinId, SkinType type) {
+  return std::ranges::any_of(DBModel::I()->Game.Skin.Values(), [&](const auto& skin) {
+    return skin->SkinId == skinId && skin->SkinType == static_cast<int>(type);
+  });
+}
+
 std::vector<int> SkinIdsOf(const RowList<PlayerSkinDTO>& rows) {
   std::vector<int> ids;
   for (const auto& row : rows) ids.push_back(row->SkinId);
@@ -93,10 +100,13 @@ int SkinService::GetWornSkinId(SkinType type) const {
 
 void SkinService::MendSelectedSkins() {
   for (const SkinType type : {SkinType::Nut, SkinType::Bolt, SkinType::Theme}) {
-    const int worn = GetWornSkinId(type);
-    if (worn == SelectedSkinId(type) || !_skinDTOs.contains(worn)) continue;
-    CreatePlayerSkin(worn, /*isAcquired=*/true);
-    PlayerService::I()->SetPlayerSkinId(worn);
+    // A skin that this master hides is only drawn as the default, so that the player wears it
+    // again once a later master shows it.
+    if (IsSkinOfMaster(SelectedSkinId(type), type)) continue;
+    const int fallback = GetDefaultSkinId(type);
+    if (!_skinDTOs.contains(fallback)) continue;
+    CreatePlayerSkin(fallback, /*isAcquired=*/true);
+    PlayerService::I()->SetPlayerSkinId(fallback);
   }
 }
 

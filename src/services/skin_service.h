@@ -1,7 +1,8 @@
 // The skins: which there are, which the player has, and their templates and sprites. Process-wide.
 //
 // A skin is locked, unlocked (on offer, but still to be obtained) or acquired, and only ever moves
-// forward. A skin that the master data marks as invisible does not exist here.
+// forward. A skin that the master data marks as invisible does not exist here, except to keep the
+// player's choice of it while it is hidden.
 #pragma once
 
 #include <map>
@@ -48,10 +49,12 @@ class SkinService : public Singleton<SkinService> {
 
   /// The id that the parameters name as the default of a type other than None.
   int GetDefaultSkinId(SkinType type) const;
-  /// What a stage is dressed in: the selected skin of a type, or the default once that is gone.
+  /// What a stage is dressed in: the selected skin of a type, or the default while the master does
+  /// not show that.
   int GetWornSkinId(SkinType type) const;
-  /// Makes the profile select what is worn, where it selects a skin that is gone or of another
-  /// type: the default then, which the player owns, as GetSkinDTO() would give it.
+  /// Makes the profile select the default of a type, which the player then owns, where it selects
+  /// an id that no row of the master names as a skin of that type. A skin that the master has but
+  /// hides stays selected: it is drawn as the default until a master shows it again.
   void MendSelectedSkins();
 
   // The player's collection.

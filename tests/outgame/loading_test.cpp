@@ -1,17 +1,27 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "database/sqlite_helper.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "engine/core/scenes.h"
+#include "engine/core/world.h"
 #include "engine/io/files.h"
 #include "foundation/game_manager.h"
+#include "foundation/globals.h"
 #include "foundation/popup_manager.h"
 #include "integration/analytics_service.h"
 #include "outgame/home_scene_root_view.h"
+#include "publisher/publisher.h"
+#include "puzzle/view/piece_container_view.h"
+#include "puzzle/view/piece_skin_view.h"
 #include "services/parameter_service.h"
 #include "services/player_service.h"
 #include "services/skin_service.h"
 #include "support/game.h"
+#include "support/web_server.h"
+#include "templates/art/catalogue.h"
 
 namespace pellow::test {
 namespace {
@@ -49,9 +59,23 @@ TEST(StartUp, TakesANewPlayerToStageOneInTheDefaultSkins) {
   EXPECT_EQ(PlayerService::I()->FirstAppVersion(), PELLOW_VERSION);
 }
 
-// A profile whose selection names a skin that is gone, or one of another type, is drawn in the
-// default of that type; the start stores that, and the player owns it. A fitting one stays.
-TEST(StartUp, StoresTheSkinsThatItDrawsInPlaceOfUnknownOnes) {
+// A nut and a bolt that stage 24 has earned, and the default theme.
+constexpr int kGear = 2, kBrass = 102, kStudio = 201;
+
+/// What the profile has stored as the player's choice of nut, bolt and theme.
+std::vector<int64_t> StoredChoices() {
+  const DataRow stored = SQLiteHelper::I()->GetAllData("player_info")[0];
+  std::vector<int64_t> choices;
+  for (const char* column :
+       {"player_skin_id", "player_container_skin_id", "player_theme_skin_id"}) {
+    choices.push_back(std::get<int64_t>(stored[column]));
+  }
+  return choices;
+}
+
+// A profile whose selection names no skin, or one of another type, is drawn in the default of that
+// type; the start stores that, and the player owns it. A skin that the master hides stays selected.
+TEST(StartUp, StoresTheDefaultOnlyInPlaceOfAnIdThatNamesNoSkinOfItsType) {
   const Installation installation;
   installation.Launch({}, [](Game&) {});
   const auto damage = [](DBModel& db) {
@@ -60,19 +84,74 @@ TEST(StartUp, StoresTheSkinsThatItDrawsInPlaceOfUnknownOnes) {
     info.PlayerContainerSkinId = 2;  // A nut.
     info.PlayerThemeSkinId = 202;
     db.Player.PlayerInfo.SaveAll();
+    FindRow(db.Game.Skin, &SkinDTO::SkinId, 202)->IsVisible = 0;
     SQLiteHelper::I()->ExecuteWithTransaction("DELETE FROM player_skin WHERE skin_id = 101;");
     db.Player.PlayerSkin.Record2Cache();
   };
   installation.Launch({.edit = damage}, [](Game&) {
-    const DataRow stored = SQLiteHelper::I()->GetAllData("player_info")[0];
-    const auto selected = [&](const char* column) { return std::get<int64_t>(stored[column]); };
-    EXPECT_EQ(selected("player_skin_id"), 1);
-    EXPECT_EQ(selected("player_container_skin_id"), 101);
-    EXPECT_EQ(selected("player_theme_skin_id"), 202);
+    EXPECT_THAT(StoredChoices(), ElementsAre(1, 101, 202));
     EXPECT_EQ(SkinService::I()->GetWornSkinId(SkinType::Nut), 1);
     EXPECT_EQ(SkinService::I()->GetWornSkinId(SkinType::Bolt), 101);
-    EXPECT_EQ(SkinService::I()->GetWornSkinId(SkinType::Theme), 202);
+    EXPECT_EQ(SkinService::I()->GetWornSkinId(SkinType::Theme), 201);
     EXPECT_TRUE(SkinService::I()->IsAcquired(101));
+  });
+}
+
+/// The skins in which the nuts and bolts of the stage on screen are drawn, by name.
+std::set<std::string> DrawnSkins(Game& game) {
+  game.WaitForInput();
+  std::set<std::string> skins;
+  for (const PieceSkinView* nut : World::SceneRoot().FindAllBelow<PieceSkinView>()) {
+    const std::string& name = nut->GetObject().Name();
+    skins.insert(name.substr(0, name.find('_')));
+  }
+  for (const PieceContainerView* bolt : World::SceneRoot().FindAllBelow<PieceContainerView>()) {
+    const auto& shaft = bolt->GetObject().FindChild("Shaft")->Get<MeshRenderer>();
+    for (const std::string_view skin : templates::kBoltSkins) {
+      if (shaft.GetMaterial() == templates::BoltSkinNamed(skin).shaft) skins.emplace(skin);
+    }
+  }
+  return skins;
+}
+
+// A master may hide a skin for a while. Meanwhile the player is dressed in the default, and their
+// choice waits as it was stored until a later master shows the skin again.
+TEST(StartUp, KeepsAChoiceThatAMasterHidesUntilOneShowsItAgain) {
+  const WebServer server;
+  tools::MasterTables tables{PELLOW_MASTER_DIR};
+  int version = 0;
+  const auto release = [&](bool isVisible) {
+    tables.Merge("skin",
+                 Format("skin_id\tis_visible\n{0}\t{2}\n{1}\t{2}", kGear, kBrass, int{isVisible}));
+    tables.Merge("released_master", Format("id\tandroid_master_version\n1\t{0}", ++version));
+    tools::Publish(tables, "prd", server.Root());
+  };
+  const Installation installation;
+  const GameOptions options{.scene = "InGame", .masterUrl = server.Url()};
+
+  release(true);
+  GameOptions first = options;
+  first.stage = 24;  // Past the stages that give the two.
+  installation.Launch(first, [](Game& game) {
+    PlayerService::I()->SetPlayerSkinId(kGear);
+    PlayerService::I()->SetPlayerSkinId(kBrass);
+    EXPECT_THAT(StoredChoices(), ElementsAre(kGear, kBrass, kStudio));
+    Scenes::Load(GlobalSceneName::InGame);
+    game.Step();
+    EXPECT_THAT(DrawnSkins(game), ElementsAre("Brass", "Gear"));
+  });
+
+  release(false);
+  installation.Launch(options, [](Game& game) {
+    EXPECT_THAT(DrawnSkins(game), ElementsAre("Classic", "Steel"));
+    EXPECT_THAT(StoredChoices(), ElementsAre(kGear, kBrass, kStudio));
+    EXPECT_TRUE(SkinService::I()->IsAcquired(kGear));
+  });
+
+  release(true);
+  installation.Launch(options, [](Game& game) {
+    EXPECT_THAT(DrawnSkins(game), ElementsAre("Brass", "Gear"));
+    EXPECT_THAT(StoredChoices(), ElementsAre(kGear, kBrass, kStudio));
   });
 }
 

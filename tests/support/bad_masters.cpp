@@ -170,10 +170,21 @@ std::vector<BadMaster> BadMasters() {
                      {"0\t0\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0",
                       "0\t0\t0\t0\t0\t0", "0\t1\t0\t0\t0\t0", "0\t0\t0\t0\t0\t0"}),
             {{"stage_order", Gimmicks(50, 0, 1)}})},
+      // One nut more than the plate of the next list's board leaves room for: 16 nuts for the 15
+      // places of the other bolts.
+      {"a plate that is one nut short of coming free", "stage_order", Gimmicks(50, 0, 1), false,
+       "bad.tsv:2: the plate at piece_2 never comes free in stage_id 50 on layout 505: with its "
+       "halves on top of containers 1 and 2, the other 16 nuts have only 15 places",
+       true,
+       OwnStage(
+           50, 505,
+           {"1\t1\t1\t1\t2", "2\t2\t2\t2\t1", "3\t3\t3\t3\t3", "4\t4\t4\t4\t4", "0\t0\t0\t0\t0"},
+           {"0\t1\t0\t0\t0", "0\t0\t0\t0\t0", "0\t0\t0\t0\t0", "0\t0\t0\t0\t0", "0\t0\t0\t0\t0"})},
       // Only a search tells; the game sees that a first move can be made.
       {"a stage that cannot be won", "stage_content",
        "id\tpiece_1\tpiece_2\tpiece_3\tpiece_4\n1\t2\t1\t1\t2\n2\t2\t1\t1\t2\n3\t0\t0\t0\t0", false,
-       "stage.tsv:2: stage_id 1 cannot be won: every way of playing it ends with no move", true},
+       "stage.tsv:2: stage_id 1 cannot be won: none of the 4 positions that play can reach is won",
+       true},
   };
 }
 
@@ -186,6 +197,12 @@ std::vector<BadMaster> WinnableMasters() {
       {"a plate on the lowest nut above an empty slot", "stage_order", Gimmicks(50, 0, 1), false,
        "", true,
        OwnStage(50, 404, {"0\t1\t1\t1\t2", "0\t2\t2\t2\t1"}, {"0\t1\t0\t0\t0", "0\t0\t0\t0\t0"})},
+      // The plate comes free only where the other two bolts are full, as they are after two moves;
+      // then the 3s go together.
+      {"a plate whose bolts the other nuts exactly fill", "stage_order", Gimmicks(50, 0, 1), false,
+       "", true,
+       OwnStage(50, 404, {"3\t3\t1\t0", "3\t3\t2\t0", "1\t1\t1\t0", "2\t2\t2\t0"},
+                {"0\t1\t0\t0", "0\t0\t0\t0", "0\t0\t0\t0", "0\t0\t0\t0"})},
       {"full bolts that hide", "stage_order", Gimmicks(50, 1, 0), false, "", true,
        OwnStage(50, 404, {"1\t1\t1\t1\t0", "2\t2\t2\t2\t0", "3\t3\t3\t3\t0"})},
       // Nearly every move is legal, and a win is long.

@@ -16,6 +16,7 @@
 #include "foundation/popup_manager.h"
 #include "services/rows.h"
 #include "support/own_board.h"
+#include "support/web_server.h"
 #include "templates/templates.h"
 
 namespace pellow::test {
@@ -84,7 +85,12 @@ Game::Game(const GameOptions& options)
   if (!scene.empty()) Spawn("Detour").Add<Detour>(scene);
 
   DBModel& db = *DBModel::I();
-  StepUntil([&] { return db.IsCompleteLoadMasterData || IsHeldByPopup(); });
+  // A real server answers in its own time, which the headless clock would otherwise outrun.
+  const bool isServed = options.masterUrl.starts_with("http");
+  StepUntil([&] {
+    if (isServed) FinishTransfers();
+    return db.IsCompleteLoadMasterData || IsHeldByPopup();
+  });
   if (db.IsCompleteLoadMasterData) ChangeTables(db, options);
   StepUntil([] { return Scenes::ActiveName() != GlobalSceneName::Loading || IsHeldByPopup(); });
   if (!options.board.empty() && options.waitsForInput) WaitForInput();

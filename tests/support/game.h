@@ -47,7 +47,7 @@ struct GameOptions {
   std::function<void(DBModel&)> edit;
 
   std::string environment;  ///< What the remote configuration names; empty for no configuration.
-  std::string masterUrl;    ///< Empty for the package.
+  std::string masterUrl;    ///< Empty for the package; an http one, of a WebServer that answers.
   std::string timeZone = "UTC";
   bool developerTools = false;
 

@@ -6,6 +6,7 @@
 
 #include "engine/io/files.h"
 #include "publisher/checks.h"
+#include "publisher/winnable.h"
 #include "rules/colours.h"
 #include "support/bad_masters.h"
 #include "support/temp_dir.h"
@@ -136,6 +137,65 @@ TEST(Publisher, PublishesAStageOfFullBoltsWhoseNutsHide) {
   tables.Merge("stage_order", "stage_id\tenable_hide_gimmick\n11\t0");
   EXPECT_THAT([&] { tools::Check(tables); },
               ThrowsMessage<BadTable>(EndsWith("stage_id 11 allows no move at its start")));
+}
+
+// The searches that run at once follow the memory of the control group that the process is in. Each
+// case is the process's own groups, the mounts of their hierarchies and the limits along the way.
+TEST(Publisher, ReadsTheMemoryLimitOfItsOwnGroupAndOfEveryGroupAboveIt) {
+  constexpr char kVersion2[] = "30 1 0:26 / /sys/fs/cgroup rw,nosuid - cgroup2 cgroup2 rw\n";
+  constexpr char kVersion1[] =
+      "31 1 0:27 / /sys/fs/cgroup/memory rw,nosuid - cgroup cgroup rw,memory\n"
+      "32 1 0:28 / /sys/fs/cgroup/cpu rw,nosuid - cgroup cgroup rw,cpu\n";
+  constexpr size_t kGiB = size_t{1} << 30;
+  const struct {
+    const char* what;
+    std::string groups, mounts;
+    std::map<std::string, std::string> limits;
+    std::optional<size_t> limit;
+  } kCases[] = {
+      {"a scope below a slice with a limit",
+       "0::/box.slice/app.scope\n",
+       kVersion2,
+       {{"sys/fs/cgroup/box.slice/memory.max", "2147483648"},
+        {"sys/fs/cgroup/box.slice/app.scope/memory.max", "max"}},
+       2 * kGiB},
+      {"the least of the path",
+       "0::/box.slice/app.scope\n",
+       kVersion2,
+       {{"sys/fs/cgroup/box.slice/memory.max", "2147483648"},
+        {"sys/fs/cgroup/box.slice/app.scope/memory.max", "1073741824"}},
+       kGiB},
+      {"version 1 beside a version 2 without the memory controller",
+       "4:memory:/box/inner\n3:cpu:/\n0::/box\n",
+       std::string(kVersion1) + "33 1 0:29 / /sys/fs/cgroup/unified rw - cgroup2 cgroup2 rw\n",
+       {{"sys/fs/cgroup/memory/box/memory.limit_in_bytes", "1288490188"},
+        {"sys/fs/cgroup/memory/box/inner/memory.limit_in_bytes", "9223372036854771712"},
+        {"sys/fs/cgroup/cpu/memory.limit_in_bytes", "1"}},
+       1288490188},
+      {"a container that sees its own group as the root",
+       "4:memory:/docker/abc\n",
+       "31 1 0:27 /docker/abc /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
+       {{"sys/fs/cgroup/memory/memory.limit_in_bytes", "536870912"}},
+       kGiB / 2},
+      {"no limit anywhere",
+       "0::/box.slice\n",
+       kVersion2,
+       {{"sys/fs/cgroup/box.slice/memory.max", "max"}},
+       std::nullopt},
+      {"no groups", "", "", {}, std::nullopt},
+  };
+  for (const auto& [what, groups, mounts, limits, limit] : kCases) {
+    SCOPED_TRACE(what);
+    const TempDir root;
+    fs::create_directories(root.Path() / "proc/self");
+    std::ofstream(root.Path() / "proc/self/cgroup") << groups;
+    std::ofstream(root.Path() / "proc/self/mountinfo") << mounts;
+    for (const auto& [file, bytes] : limits) {
+      fs::create_directories((root.Path() / file).parent_path());
+      std::ofstream(root.Path() / file) << bytes << "\n";
+    }
+    EXPECT_EQ(tools::GroupMemoryLimit(root.Path()), limit);
+  }
 }
 
 TEST(Publisher, RefusesABoardThatCannotBeBuilt) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "database/schema/master_rules.h"
@@ -114,7 +115,7 @@ TEST(WinSearch, FindsNothingWhereTheRulesLeaveNoWay) {
       {.bytes = 5 * BytesPerPosition(ParseBoard("213|323|1|12", 3), {.sameColor = false})});
   EXPECT_FALSE(stopped.win);
   EXPECT_FALSE(stopped.isExhaustive);
-  EXPECT_GE(stopped.positions, 5u);
+  EXPECT_EQ(stopped.positions, 5u);
 }
 
 // Each board with its truth, worked out by hand: the start check of a master, the board of the
@@ -140,6 +141,13 @@ TEST(MoveRule, GivesTheStartCheckAndTheSearchOneTruth) {
       {"a move that leads nowhere", ParseBoard("112|221|", 3), {}, true, true},
       {"nor does it with a plate", ParseBoard("1-12|221|", 3), {}, true, false},
       {"two bolts that mirror each other", ParseBoard("2112|2112|"), {}, true, false},
+      // With both halves of the plate on top, the other bolts hold the other nuts exactly.
+      {"a plate that comes free only when every other bolt is full",
+       ParseBoard("33-1|33|111|2222"),
+       {},
+       true,
+       true},
+      {"and one nut more", ParseBoard("11-112|22221|33333|44444|", 5), {}, true, false},
   };
   for (const auto& [what, board, rules, hasMove, isWinnable] : kCases) {
     SCOPED_TRACE(what);
@@ -224,6 +232,28 @@ class PlainBoard {
     }
   }
 
+  /// Best first: of the positions seen and not yet looked into, the one with the fewest nuts out of
+  /// place, and of equal ones the oldest. The count of positions that it saw up to a win, or none
+  /// where it saw `limit` without one.
+  std::optional<size_t> BestFirstWin(size_t limit) const {
+    std::set<std::string> seen = {Text()};
+    std::vector<PlainBoard> boards = {*this};
+    std::set<std::pair<int, size_t>> open = {{OutOfPlace(), 0}};
+    while (!open.empty() && seen.size() < limit) {
+      const PlainBoard board = boards[open.begin()->second];
+      open.erase(open.begin());
+      if (board.IsWon()) return seen.size();
+      for (const Move move : board.Moves()) {
+        PlainBoard next = board;
+        next.Play(move);
+        if (!seen.insert(next.Text()).second) continue;
+        open.emplace(next.OutOfPlace(), boards.size());
+        boards.push_back(std::move(next));
+      }
+    }
+    return std::nullopt;
+  }
+
   /// Every position that can be reached, each seen once, until one is won.
   bool CanBeWon() const {
     std::set<std::string> seen = {Text()};
@@ -251,6 +281,22 @@ class PlainBoard {
     return std::ssize(nuts) == _capacity && std::ranges::all_of(nuts, [&](const Nut& nut) {
              return nut.colour == nuts[0].colour && !nut.hidden && !nut.plate;
            });
+  }
+
+  /// The nuts that have to move: all but those of the longest run of their colour that stands on
+  /// the bottom of a bolt.
+  int OutOfPlace() const {
+    int nuts = 0;
+    std::map<int, int> staying;
+    for (const auto& bolt : _bolts) {
+      nuts += static_cast<int>(bolt.size());
+      if (bolt.empty()) continue;
+      int run = 1;
+      while (run < std::ssize(bolt) && bolt[run].colour == bolt[0].colour) ++run;
+      staying[bolt[0].colour] = std::max(staying[bolt[0].colour], run);
+    }
+    for (const auto& [colour, run] : staying) nuts -= run;
+    return nuts;
   }
 
   bool Takes(size_t bolt, int colour) const {
@@ -312,6 +358,8 @@ TEST(WinSearch, SettlesHardBoardsAsASearchOfItsOwnDoes) {
        {.continuousMove = false},
        false},
       {"two plates", ParseBoard("2|4-4|32|134|3-112|2134"), kLoose, true},
+      {"three plates that come free only when every other bolt is full",
+       ParseBoard("784348||755316|126-685|125324|123-786|748564|182-231|757463", 6), kLoose, true},
       {"hidden nuts under a plate", With(ParseBoard("41|1-122|343|3421|32|4"), true), kLoose, true},
       {"a plate that can never come free", ParseBoard("1-22|311|233|", 3), kLoose, false},
       {"invisible nuts", With(ParseBoard("2411|32241|31241|4324|33", 5), false, true), kLoose,
@@ -342,6 +390,32 @@ TEST(WinSearch, SettlesHardBoardsAsASearchOfItsOwnDoes) {
   const WinSearch stuck = SearchWin(ParseBoard("|555422|233311|453534|11-2134|221454", 6), kLoose);
   EXPECT_TRUE(stuck.isExhaustive);
   EXPECT_EQ(stuck.positions, 0u);
+}
+
+// Nine bolts of six, eight colours, no rule of colour or runs, and plates at the lowest height that
+// can come free, where they do so only when every other bolt is full. A search that heads for a
+// win by one order alone spent millions of positions on each of these, or all its room; a plain
+// best-first search wins them at once, and so must the proof, well within a room that it fills on
+// no such board.
+TEST(WinSearch, WinsWhatAPlainBestFirstSearchWinsAtOnce) {
+  constexpr Rules kLoose = {.sameColor = false, .continuousMove = false};
+  constexpr size_t kPlainLimit = 200'000, kRoom = 1'000'000;
+  for (const char* text : {"715885|328|346-|276821|267745|385454|766313|711452|341862",
+                           "216452|428211|657-728|754237|381117||354345|438866|667583"}) {
+    SCOPED_TRACE(text);
+    const Board board = ParseBoard(text, 6);
+    ASSERT_TRUE(PlainBoard(board, kLoose).BestFirstWin(kPlainLimit));
+
+    const WinSearch search =
+        SearchWin(board, kLoose, {.bytes = kRoom * BytesPerPosition(board, kLoose)});
+    ASSERT_TRUE(search.win);
+    PlainBoard played(board, kLoose);
+    for (const Move move : *search.win) {
+      ASSERT_THAT(played.Moves(), Contains(move));
+      played.Play(move);
+    }
+    EXPECT_TRUE(played.IsWon());
+  }
 }
 
 TEST(Fingerprint, IgnoresColourNamesAndBoltOrder) {

@@ -66,12 +66,18 @@ std::optional<std::vector<Move>> ShortWin(const Board& board, Rules rules) {
 
 /// Every position that a search has seen, each once, packed to a few bytes: its canonical bolts
 /// (Position::Canonical()), the position that it was reached from and the move that did it, in
-/// the canonical bolts of that one. They are kept in blocks, so that room grows without copying.
+/// the canonical bolts of that one, and whether it has been looked into. They are kept in blocks,
+/// so that room grows without copying, and never more of them than `room`.
 class SeenPositions {
  public:
-  static constexpr uint32_t kNone = ~0u;
+  static constexpr uint32_t kNone = ~0u, kFull = kNone - 1;
+  /// The most positions that an index can tell apart from kNone and kFull.
+  static constexpr size_t kMostRoom = kFull;
 
-  explicit SeenPositions(size_t stateBytes) : _stateBytes(stateBytes) { Grow(1 << 10); }
+  SeenPositions(size_t stateBytes, size_t room)
+      : _stateBytes(stateBytes), _room(std::min(room, kMostRoom)) {
+    Grow(1 << 10);
+  }
 
   size_t Size() const { return _size; }
   const uint8_t* State(uint32_t index) const { return Record(index); }
@@ -81,14 +87,27 @@ class SeenPositions {
     return {move >> 4, move & 0xF};
   }
 
-  /// Keeps `state` and returns its index, or kNone when it has been seen already.
+  /// Marks the position as looked into, and tells whether it was already.
+  bool Expand(uint32_t index) {
+    uint64_t& word = _expanded[index / 64];
+    const uint64_t bit = uint64_t{1} << index % 64;
+    const bool was = word & bit;
+    word |= bit;
+    return was;
+  }
+
+  /// Keeps `state` and returns its index; or kNone when it has been seen already, and kFull when
+  /// it is new but there is no room left for it. The room is checked here, for each position, as
+  /// one expansion can add many.
   uint32_t Add(const uint8_t* state, uint32_t parent, Move move) {
-    uint32_t slot = Hash(state) & _mask;
+    size_t slot = Hash(state) & _mask;
     for (; _slots[slot] != kNone; slot = (slot + 1) & _mask) {
       if (std::memcmp(Record(_slots[slot]), state, _stateBytes) == 0) return kNone;
     }
+    if (_size >= _room) return kFull;
     const uint32_t index = static_cast<uint32_t>(_size++);
     if (index % kBlock == 0) _blocks.push_back(std::make_unique<uint8_t[]>(kBlock * Stride()));
+    if (index % 64 == 0) _expanded.push_back(0);
     uint8_t* record = Record(index);
     std::memcpy(record, state, _stateBytes);
     std::memcpy(record + _stateBytes, &parent, sizeof parent);
@@ -98,10 +117,10 @@ class SeenPositions {
     return index;
   }
 
-  /// What each position costs: its record, and the slots of a table that is at most three
-  /// quarters full, with the table that it outgrew while it grows.
+  /// What each position costs: its record, its mark, and the slots of a table that is at most
+  /// three quarters full, with the table that it outgrew while it grows.
   static size_t BytesPer(size_t stateBytes) {
-    return stateBytes + sizeof(uint32_t) + 1 + 4 * sizeof(uint32_t);
+    return stateBytes + sizeof(uint32_t) + 1 + 1 + 4 * sizeof(uint32_t);
   }
 
  private:
@@ -131,56 +150,99 @@ class SeenPositions {
 
   void Grow(size_t slots) {
     _slots.assign(slots, kNone);
-    _mask = static_cast<uint32_t>(slots - 1);
+    _mask = slots - 1;
     for (uint32_t index = 0; index < _size; ++index) {
-      uint32_t slot = Hash(Record(index)) & _mask;
+      size_t slot = Hash(Record(index)) & _mask;
       while (_slots[slot] != kNone) slot = (slot + 1) & _mask;
       _slots[slot] = index;
     }
   }
 
-  size_t _stateBytes, _size = 0;
+  size_t _stateBytes, _room, _size = 0;
   std::vector<std::unique_ptr<uint8_t[]>> _blocks;
+  std::vector<uint64_t> _expanded;
   std::vector<uint32_t> _slots;
-  uint32_t _mask = 0;
+  size_t _mask = 0;
 };
 
-/// Which position a search for any win looks into first: the one that seems to need the fewest
-/// moves, and of those the one with the fewest breaks between runs. The moves made count for
-/// nothing, as a win of any length proves the board.
-int Priority(const Position& position) {
-  constexpr int kBreaks = Position::kMaxBolts * Position::kMaxCapacity;
-  return position.Disorder() * kBreaks + position.Breaks();
-}
-
-/// The positions still to be looked into, the least Priority() first and of equal ones the newest:
-/// a stack for each priority.
+/// The positions still to be looked into by one order of search: the least priority first, and of
+/// equal ones the newest, or the oldest. A list for each priority; an oldest-first one is read from
+/// `head` and drops what it has read once that is half of it.
 class OpenPositions {
  public:
-  bool IsEmpty() const { return _least == _stacks.size(); }
+  explicit OpenPositions(bool newestFirst) : _newestFirst(newestFirst) {}
+
+  bool IsEmpty() const { return _least == _lists.size(); }
 
   void Push(int priority, uint32_t index) {
     const size_t at = static_cast<size_t>(std::max(priority, 0));
-    if (at >= _stacks.size()) {
+    if (at >= _lists.size()) {
       const bool wasEmpty = IsEmpty();
-      _stacks.resize(at + 1);
-      if (wasEmpty) _least = _stacks.size();
+      _lists.resize(at + 1);
+      if (wasEmpty) _least = _lists.size();
     }
-    _stacks[at].push_back(index);
+    _lists[at].items.push_back(index);
     _least = std::min(_least, at);
   }
 
   uint32_t Pop() {
-    const uint32_t index = _stacks[_least].back();
-    _stacks[_least].pop_back();
-    while (_least < _stacks.size() && _stacks[_least].empty()) ++_least;
+    List& list = _lists[_least];
+    uint32_t index;
+    if (_newestFirst) {
+      index = list.items.back();
+      list.items.pop_back();
+    } else {
+      index = list.items[list.head++];
+      if (2 * list.head >= list.items.size()) {
+        list.items.erase(list.items.begin(),
+                         list.items.begin() + static_cast<ptrdiff_t>(list.head));
+        list.head = 0;
+      }
+    }
+    while (_least < _lists.size() && _lists[_least].items.empty()) ++_least;
     return index;
   }
 
  private:
-  std::vector<std::vector<uint32_t>> _stacks;
+  struct List {
+    std::vector<uint32_t> items;
+    size_t head = 0;
+  };
+
+  bool _newestFirst;
+  std::vector<List> _lists;
   size_t _least = 0;
 };
+
+/// What the orders of a search rank a position by: a guess at the moves that it still needs
+/// (Position::Disorder()), and the breaks between its runs (Position::Breaks()). The moves made
+/// count for nothing, as a win of any length proves the board.
+struct Guess {
+  int moves = 0, breaks = 0;
+};
+
+/// One order in which a search for any win looks into positions.
+struct Order {
+  int (*priority)(Guess guess);
+  bool newestFirst;
+};
+
+/// Of two positions that seem as far from a win, the one with fewer breaks.
+constexpr int ByMovesThenBreaks(Guess guess) {
+  return guess.moves * Position::kMaxBolts * Position::kMaxCapacity + guess.breaks;
+}
+constexpr int ByMoves(Guess guess) { return guess.moves; }
+
+/// The orders that take turns, one expansion each, over the same seen positions. Each wins at once
+/// boards that another spends its whole room on. The first digs deep into the corner of the board
+/// that looks best; the others look into the oldest of equal positions first, and so spread over a
+/// plateau of them, the one with an eye on the breaks and the other blind to them.
+constexpr Order kOrders[] = {
+    {ByMovesThenBreaks, true},
+    {ByMoves, false},
+    {ByMovesThenBreaks, false},
+};
+constexpr size_t kOrderCount = std::size(kOrders);
 
 /// The moves from the start to `goal`, on the bolts of the board as it is laid out.
 std::vector<Move> WinTo(const SeenPositions& seen, uint32_t goal, Position position) {
@@ -203,12 +265,14 @@ std::vector<Move> WinTo(const SeenPositions& seen, uint32_t goal, Position posit
 }  // namespace
 
 size_t BytesPerPosition(const Board& board, Rules rules) {
-  return SeenPositions::BytesPer(Position(board, rules).PackedSize()) + sizeof(uint32_t);
+  return SeenPositions::BytesPer(Position(board, rules).PackedSize()) +
+         kOrderCount * sizeof(uint32_t);
 }
 
-// Greedy: what is still out of place alone decides which position comes next (Priority()). Whether
-// it has none is settled by the seen positions, which merge only positions that play alike, so a
-// search that runs out of them has seen every one.
+// Greedy: what is still out of place alone decides which position comes next, in each order
+// (kOrders), and the orders take turns. Whether the board has no win is settled by the seen
+// positions, which merge only positions that play alike: each order has every one of them to look
+// into, so once any order has none left, every position has been looked into.
 WinSearch SearchWin(const Board& board, Rules rules, SearchLimits limits) {
   const Position start(board, rules);
   WinSearch search;
@@ -216,18 +280,31 @@ WinSearch SearchWin(const Board& board, Rules rules, SearchLimits limits) {
     search.isExhaustive = true;
     return search;
   }
-  const size_t bound = std::clamp<size_t>(limits.bytes / BytesPerPosition(board, rules), 1,
-                                          SeenPositions::kNone - 1);
 
   const Position first = start.Canonical();
   std::vector<uint8_t> state(first.PackedSize());
   first.Pack(state.data());
-  SeenPositions seen(state.size());
-  OpenPositions open;
-  open.Push(Priority(first), seen.Add(state.data(), SeenPositions::kNone, {}));
+  SeenPositions seen(state.size(),
+                     std::max<size_t>(limits.bytes / BytesPerPosition(board, rules), 1));
+  std::vector<OpenPositions> open;
+  for (const Order& order : kOrders) open.emplace_back(order.newestFirst);
+  const auto keep = [&](const Position& position, uint32_t index) {
+    const Guess guess = {position.Disorder(), position.Breaks()};
+    for (size_t order = 0; order < kOrderCount; ++order) {
+      open[order].Push(kOrders[order].priority(guess), index);
+    }
+  };
+  keep(first, seen.Add(state.data(), SeenPositions::kNone, {}));
 
-  while (!open.IsEmpty() && seen.Size() < bound) {
-    const uint32_t index = open.Pop();
+  bool isFull = false;
+  for (size_t turn = 0; !isFull; turn = (turn + 1) % kOrderCount) {
+    // Another order may have looked into this one's best already.
+    uint32_t index = SeenPositions::kNone;
+    while (!open[turn].IsEmpty() && index == SeenPositions::kNone) {
+      const uint32_t next = open[turn].Pop();
+      if (!seen.Expand(next)) index = next;
+    }
+    if (index == SeenPositions::kNone) break;
     const Position position = start.Unpacked(seen.State(index));
     if (position.IsWon()) {
       search.win = WinTo(seen, index, start);
@@ -239,10 +316,14 @@ WinSearch SearchWin(const Board& board, Rules rules, SearchLimits limits) {
       next = next.Canonical();
       next.Pack(state.data());
       const uint32_t added = seen.Add(state.data(), index, move);
-      if (added != SeenPositions::kNone) open.Push(Priority(next), added);
+      if (added == SeenPositions::kFull) {
+        isFull = true;
+        break;
+      }
+      if (added != SeenPositions::kNone) keep(next, added);
     }
   }
-  search.isExhaustive = !search.win && open.IsEmpty();
+  search.isExhaustive = !search.win && !isFull;
   search.positions = seen.Size();
   return search;
 }

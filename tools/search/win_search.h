@@ -34,8 +34,9 @@ struct SearchLimits {
 size_t BytesPerPosition(const Board& board, Rules rules = {});
 
 /// Settles whether the board can be won: it heads straight for any win, however long, and goes on
-/// until it has one or has seen every position, unless it runs out of room first. A plate that can
-/// never come free settles it at once.
+/// until it has one or has seen every position, unless it runs out of room first. Several orders of
+/// search take turns over the same positions, so that a board that any of them wins at once is won
+/// at once. A plate that can never come free settles it at once.
 WinSearch SearchWin(const Board& board, Rules rules = {}, SearchLimits limits = {});
 
 /// A short win, though not always the shortest, among the first hundred thousand positions.
