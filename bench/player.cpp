@@ -62,9 +62,9 @@ void Player::Begin(Stage stage) {
   _app.Step();
   _puzzle = World::FindFirst<SortPuzzlePresenter>();
   const PuzzleDTO& dealt = _puzzle->Model()->PuzzleDTO();
-  const tools::Board board{dealt.ClearPieceCount, dealt.StageCache,
-                           dealt.IsPlateStage ? dealt.PlateCache : PuzzleDTO::Grid(),
-                           dealt.IsHiddenStage, dealt.IsInvisibleStage};
+  const tools::Board board = StageSetup::SetUp(dealt.ClearPieceCount, 0, dealt.StageCache,
+                                               dealt.IsPlateStage ? &dealt.PlateCache : nullptr,
+                                               dealt.IsHiddenStage, dealt.IsInvisibleStage);
   _taps = tools::Taps(tools::FindWin(board).value());
   _frame = 0;
 }

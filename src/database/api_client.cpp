@@ -4,8 +4,8 @@
 
 #include "database/schema/master_file.h"
 #include "engine/io/text_asset.h"
+#include "foundation/qx_util.h"
 #include "foundation/resource.h"
-#include "foundation/util.h"
 
 namespace pellow::Shared::API {
 

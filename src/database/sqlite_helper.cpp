@@ -181,7 +181,7 @@ int SQLiteHelper::CreateTable(const std::string& tableName, const Texts& attriLi
   switch (IsExistTable(tableName)) {
     case TableState::EXIST_TABLE: {
       const Texts attributes = QueryBuilder::GetInsertAttriList(attriList, defaultList);
-      return CodeOf(IsLackingForColumns(tableName, attributes, nameList));
+      return CodeOf(AddMissingColumns(tableName, attributes, nameList));
     }
     case TableState::NOT_EXIST_TABLE: {
       const std::string query =
@@ -353,8 +353,8 @@ void SQLiteHelper::RefuseStart(const std::string& problem) const {
 void SQLiteHelper::Close() { sqlite3_close(std::exchange(DatabasePtr, nullptr)); }
 
 /// Returns whether the stored table has every declared column afterwards.
-bool SQLiteHelper::IsLackingForColumns(const std::string& tableName, const Texts& attrList,
-                                       const Texts& nameList) {
+bool SQLiteHelper::AddMissingColumns(const std::string& tableName, const Texts& attrList,
+                                     const Texts& nameList) {
   if (nameList.empty()) return false;
   const std::string query = "SELECT * FROM " + tableName + " WHERE " + nameList.front() + " = 1";
   const int storedCount = Statement(*this, query).ColumnCount();

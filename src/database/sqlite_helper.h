@@ -120,8 +120,8 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   /// Both kinds of write that may fail alone: `operations` behind a savepoint of the running save,
   /// which they are rolled back to when they fail.
   bool SaveAtSavepoint(const std::function<bool()>& operations, Stake stake, std::string_view what);
-  bool IsLackingForColumns(const std::string& tableName, const Texts& attrList,
-                           const Texts& nameList);
+  bool AddMissingColumns(const std::string& tableName, const Texts& attrList,
+                         const Texts& nameList);
   bool AlterTable(size_t prevCnt, const std::string& tableName, const Texts& attrList,
                   const Texts& nameList);
   static bool ParameterBinding(Statement& statement, const Texts& attrList,

@@ -9,7 +9,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 
 namespace pellow {
 

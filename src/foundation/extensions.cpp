@@ -1,7 +1,7 @@
 #include "foundation/extensions.h"
 
 #include "engine/flow/timers.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 
 namespace pellow {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "database/schema/master_rules.h"
 #include "foundation/globals.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 
 namespace pellow {
 

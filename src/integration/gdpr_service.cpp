@@ -4,7 +4,7 @@
 
 #include "database/db_model.h"
 #include "engine/core/strings.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 #include "integration/common_native_plugin.h"
 #include "services/word_service.h"
 

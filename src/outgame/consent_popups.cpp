@@ -2,8 +2,8 @@
 
 #include "engine/ui/text.h"
 #include "foundation/globals.h"
+#include "foundation/qx_util.h"
 #include "foundation/resource.h"
-#include "foundation/util.h"
 #include "integration/gdpr_service.h"
 #include "platform/url.h"
 #include "services/player_service.h"

@@ -13,7 +13,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/globals.h"
 #include "foundation/popup_manager.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 #include "ingame/offline_popup_behaviour.h"
 #include "integration/ad_service.h"
 #include "integration/analytics_service.h"

@@ -1,13 +1,16 @@
 // What a move is: which bolt may give up its top nut, which may take it, how far a run goes along,
-// and when a bolt is finished; and where a stage's plates lie as it begins. The board on screen,
-// the check of a master at its start and the search for a win all ask these questions here, each of
-// its own kind of bolt, so that none of them can play by other rules than the game.
+// when a bolt is finished and when a plate goes; and where a stage's plates lie as it begins. The
+// board on screen, the check of a master at its start and the search for a win all ask these
+// questions here, each of its own kind of bolt, so that none of them can play by other rules than
+// the game.
 //
 // A bolt is any type that tells its count of nuts, its capacity and each nut from the bottom up.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -108,6 +111,22 @@ bool HasMove(const Bolts& bolts, int clearCount, Switches switches) {
     }
   }
   return false;
+}
+
+/// After a move, the bolt whose top nut carries the plate that goes: the first, in the order of the
+/// bolts, whose plate has its other half on top too. One plate goes for each move; another that
+/// came free waits for the next. `tops` holds each bolt's top nut, or an empty one for an empty
+/// bolt, and `otherHalf(top)` the nut with the other half of its plate, or an empty one where it
+/// carries none. A nut here is whatever names one nut of the board, equal to itself alone, and
+/// false when empty.
+template <std::ranges::random_access_range Tops, class OtherHalf>
+std::optional<size_t> PlateThatGoes(const Tops& tops, OtherHalf otherHalf) {
+  for (size_t bolt = 0; bolt < std::ranges::size(tops); ++bolt) {
+    if (!tops[bolt]) continue;
+    const auto half = otherHalf(tops[bolt]);
+    if (half && std::ranges::find(tops, half) != std::ranges::end(tops)) return bolt;
+  }
+  return std::nullopt;
 }
 
 /// Whether a plate can ever come free, its halves lying at `height` (from 0) on two of the `bolts`

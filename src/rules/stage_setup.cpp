@@ -1,6 +1,7 @@
 #include "rules/stage_setup.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pellow::StageSetup {
 namespace {
@@ -36,6 +37,17 @@ std::vector<StartBolt> StartBolts(const Board& board) {
   return bolts;
 }
 
+std::vector<Slots> SlotsOf(std::span<const std::vector<int>> rows) {
+  std::vector<Slots> slots;
+  for (const std::vector<int>& row : rows) {
+    if (row.size() > kSlots) {
+      throw std::invalid_argument("a row holds more than a container's slots");
+    }
+    std::ranges::copy(row, slots.emplace_back().begin());
+  }
+  return slots;
+}
+
 }  // namespace
 
 Board SetUp(int capacity, int bolts, std::span<const Slots> containers,
@@ -58,6 +70,14 @@ Board SetUp(int capacity, int bolts, std::span<const Slots> containers,
     board.plates.emplace_back(bolt.begin(), bolt.end());
   }
   return board;
+}
+
+Board SetUp(int capacity, int bolts, std::span<const std::vector<int>> containers,
+            const std::vector<std::vector<int>>* marks, bool hidden, bool invisible) {
+  std::optional<std::vector<Slots>> marked;
+  if (marks) marked = SlotsOf(*marks);
+  return SetUp(capacity, bolts, SlotsOf(containers), marked ? &*marked : nullptr, hidden,
+               invisible);
 }
 
 bool HasFirstMove(const Board& board, MoveRule::Switches switches) {

@@ -1,6 +1,6 @@
 #include "services/stage_data.h"
 
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 
 namespace pellow {
 namespace {

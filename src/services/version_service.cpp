@@ -5,7 +5,7 @@
 #include "database/db_model.h"
 #include "foundation/app_version.h"
 #include "foundation/globals.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 #include "services/player_service.h"
 
 namespace pellow {

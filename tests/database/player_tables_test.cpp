@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 
@@ -157,6 +158,15 @@ TEST_F(PlayerTables, SavingRowsLeavesTheOthersAsStored) {
   EXPECT_EQ(Shell("SELECT * FROM player_analytics_sent_event;"), "1|a!\n2|b\n3|c!\n");
 }
 
+/// A row of an older table as the shell prints it once the table has gained the columns that it
+/// lacked: the cells that it had, then the default of each column after them.
+std::string Migrated(const TableSchema& schema, std::string cells) {
+  const size_t had = std::ranges::count(cells, '|') + 1;
+  for (const Column& column : schema.columns.subspan(had))
+    cells += "|" + std::string(column.sqlDefault);
+  return cells + "\n";
+}
+
 TEST_F(PlayerTables, AnOlderDatabaseGainsItsColumnsWithItsRowsIntact) {
   Shell(R"(
     CREATE TABLE player_booster ( id INTEGER PRIMARY KEY NOT NULL, type_id INTEGER NOT NULL );
@@ -167,8 +177,10 @@ TEST_F(PlayerTables, AnOlderDatabaseGainsItsColumnsWithItsRowsIntact) {
     CREATE TABLE player_consecutive_clear_count ( id INTEGER PRIMARY KEY, count, from_the_future );
     INSERT INTO player_consecutive_clear_count VALUES (1, 4, 5);)");
   Start();
-  EXPECT_EQ(Shell("SELECT * FROM player_booster;"), "1|2|0|0\n2|1|0|0\n");
-  EXPECT_EQ(Shell("SELECT * FROM player_analytics;"), "1|0|0|0|0\n");
+  EXPECT_EQ(
+      Shell("SELECT * FROM player_booster;"),
+      Migrated(PlayerBoosterDTO::Schema(), "1|2") + Migrated(PlayerBoosterDTO::Schema(), "2|1"));
+  EXPECT_EQ(Shell("SELECT * FROM player_analytics;"), Migrated(PlayerAnalyticsDTO::Schema(), "1"));
   EXPECT_EQ(info.Value()->OldAppVersion, "0.0.0");
   EXPECT_EQ(info.Value()->FirstAppVersion, "0");
   EXPECT_EQ(db.Player.PlayerConsecutiveClearCount.Value()->Count, 4);

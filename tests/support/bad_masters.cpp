@@ -1,6 +1,9 @@
 #include "support/bad_masters.h"
 
 #include <algorithm>
+#include <string>
+
+#include "rules/colours.h"
 
 namespace pellow::test {
 
@@ -63,12 +66,13 @@ std::vector<std::pair<std::string, std::string>> Also(
 std::vector<BadMaster> BadMasters() {
   const std::string stage3 = "stage.tsv:4: content_id 3 has ";
   const std::string noMove = " with plates allows no move at its start";
+  const std::string noColour =
+      "bad.tsv:2: piece_1 99 is no colour from 1 to " + std::to_string(Colours::kCount);
   return {
       {"no stages", "stage", "stage_id\tcontent_id\tposition_id", true,
        "bad.tsv:1: the table needs a row"},
       {"no parameters", "parameter", "keyword\tnumber", true, "bad.tsv:1: the table needs a row"},
-      {"pieces of no colour", "stage_content", "id\tpiece_1\tpiece_2\n8\t99\t-3", false,
-       "bad.tsv:2: piece_1 99 is no colour from 1 to 9"},
+      {"pieces of no colour", "stage_content", "id\tpiece_1\tpiece_2\n8\t99\t-3", false, noColour},
       {"a full bolt and one more", "stage_content", "id\tpiece_5\n8\t3", false,
        stage3 + "a container of 5 pieces, more than a bolt of layout 405 holds"},
       {"a colour that fills no bolt", "stage_content", "id\tpiece_4\n8\t3", false,
@@ -135,7 +139,7 @@ std::vector<BadMaster> BadMasters() {
        "position_id\tposition_name\tstage_position_detail_id\n9999\t403\t777", false,
        "bad.tsv:2: stage_position_detail_id 777 is not in stage_position_detail", true},
       {"a content that no stage uses", "stage_content", "id\tcontent_id\tpiece_1\n99999\t9999\t99",
-       false, "bad.tsv:2: piece_1 99 is no colour from 1 to 9", true},
+       false, noColour, true},
       {"a background of a skin that is not there", "background",
        "background_id\tname\tskin_id\n77\tGone\t4242", false,
        "bad.tsv:2: skin_id 4242 is not in skin", true},

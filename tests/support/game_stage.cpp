@@ -53,11 +53,9 @@ std::string TakeNutsOn(std::vector<PieceView*>& nuts, const PieceContainerView& 
 std::vector<int> WinningTaps(const SortPuzzleModel& model) {
   const PuzzleDTO& stage = model.PuzzleDTO();
   const auto moves =
-      tools::FindWin({.capacity = stage.ClearPieceCount,
-                      .bolts = stage.StageCache,
-                      .plates = stage.IsPlateStage ? stage.PlateCache : PuzzleDTO::Grid(),
-                      .hidden = stage.IsHiddenStage,
-                      .invisible = stage.IsInvisibleStage},
+      tools::FindWin(StageSetup::SetUp(stage.ClearPieceCount, 0, stage.StageCache,
+                                       stage.IsPlateStage ? &stage.PlateCache : nullptr,
+                                       stage.IsHiddenStage, stage.IsInvisibleStage),
                      {model.EnableSameColorRule, model.EnableContinuousPieceMove});
   if (!moves) throw std::runtime_error("the search found no way to win this stage");
   return tools::Taps(*moves);

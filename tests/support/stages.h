@@ -8,15 +8,14 @@
 
 namespace pellow::test {
 
+/// Set up as the game sets up the stage's content, a bolt for each of its rows, so that a test can
+/// hold them against the layout.
 inline tools::Board BoardOf(const StageData& stage) {
-  tools::Board board{.capacity = stage.PositionId / 100,
-                     .bolts = StageContentService::I()->GetStageContents(stage.ContentId),
-                     .hidden = stage.EnableHideGimmick,
-                     .invisible = stage.EnableInvisibleGimmick};
-  if (stage.EnablePlateGimmick) {
-    board.plates = StageContentService::I()->GetPlateContents(stage.ContentId);
-  }
-  return board;
+  auto& contents = *StageContentService::I();
+  const auto plates = contents.GetPlateContents(stage.ContentId);
+  return StageSetup::SetUp(stage.PositionId / 100, 0, contents.GetStageContents(stage.ContentId),
+                           stage.EnablePlateGimmick ? &plates : nullptr, stage.EnableHideGimmick,
+                           stage.EnableInvisibleGimmick);
 }
 
 }  // namespace pellow::test

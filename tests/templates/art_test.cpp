@@ -114,7 +114,7 @@ struct SeenNut {
     const float peak = ShippedShinePower();
     std::vector<SeenNut> nuts;
     for (std::string_view skin : kNutSkins) {
-      for (int color = 1; color <= 9; ++color) {
+      for (int color = 1; color <= Colours::kCount; ++color) {
         const Model nut = NutModel(skin, color);
         StillPart part{nut.mesh, nut.material, glm::mat4_cast(Euler(kSeatedRotation))};
         const Texture plain = RenderStill(std::array{part}, Euler(20, 0, 0), {96, 96});
@@ -196,7 +196,7 @@ TEST(Art, AWhiteNutShowsItsShapeAsTheOtherColoursOfItsSkinDo) {
     std::vector<float> others;
     for (const SeenNut& nut : nuts) {
       if (nut.skin != skin) continue;
-      if (nut.color == 9) {
+      if (nut.color == kWhiteColorId) {
         white = SeenNut::Relief(nut.plain);
         whiteAtTheTop = atTheTop(nut);
       } else {
@@ -269,7 +269,7 @@ TEST(Art, EveryNutStandsApartFromEveryGroundAlongItsSilhouette) {
   const std::vector<Ground> grounds = Ground::All();
   std::vector<NutEdge> edges;
   for (std::string_view skin : kNutSkins) {
-    for (int color = 1; color <= 9; ++color) {
+    for (int color = 1; color <= Colours::kCount; ++color) {
       for (int size : {64, 96}) edges.push_back(NutEdge::Of(skin, color, size));
     }
   }

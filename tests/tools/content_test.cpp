@@ -16,6 +16,7 @@
 #include "foundation/enum_ext.h"
 #include "puzzle/solver/solver.h"
 #include "puzzle/view/stage_position_view.h"
+#include "rules/colours.h"
 #include "services/booster_service.h"
 #include "services/finger_tutorial_service.h"
 #include "services/parameter_service.h"
@@ -65,11 +66,10 @@ TEST_F(Content, EveryStageIsANewPuzzleThatTapsAloneCanWin) {
     EXPECT_FALSE(Position(board).HasFreePlate());
 
     // The developer menu's check leaves the gimmicks out.
-    auto rows = board.bolts;
-    for (auto& row : rows) std::erase(row, 0);
     using namespace SortPuzzleSolver;
-    EXPECT_EQ(Solver(board.capacity, rows, true).Solve(SolveMethod::DFS, 200'000, true).result,
-              SolveResult::Solved);
+    EXPECT_EQ(
+        Solver(board.capacity, board.bolts, true).Solve(SolveMethod::DFS, 200'000, true).result,
+        SolveResult::Solved);
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Content, EverySkinAndBackgroundHasItsArt) {
         << skin->Name;
   }
   for (const auto& skin : skins.GetSkinTypeList(SkinType::Nut)) {
-    for (int color = 1; color <= 9; ++color) {
+    for (int color = 1; color <= Colours::kCount; ++color) {
       EXPECT_TRUE(skins.LoadSkinPiecePrefab(skin->SkinId, color)) << skin->Name << color;
     }
   }

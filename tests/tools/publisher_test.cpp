@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "publisher/checks.h"
 #include "publisher/winnable.h"
+#include "rules/colours.h"
 #include "support/bad_masters.h"
 #include "support/temp_dir.h"
 
@@ -223,7 +224,8 @@ TEST(Publisher, RefusesABoardThatCannotBeBuilt) {
   EXPECT_EQ(refusal({"1\t0", "0\t0"}), "plates:3: 2 rows of plates for 3 containers");
 
   tables.Merge("stage_content", "id\tpiece_1\n90003\t77", "pieces");
-  EXPECT_EQ(refusal({}), "pieces:2: piece_1 77 is no colour from 1 to 9");
+  EXPECT_EQ(refusal({}),
+            "pieces:2: piece_1 77 is no colour from 1 to " + std::to_string(Colours::kCount));
   tables.Merge("stage_content", "id\tpiece_1\n90003\t1", "pieces");
   tables.Replace("skin_piece", "skin_id\tpiece_id\n1\t1");
   EXPECT_EQ(refusal({}), std::string(PELLOW_MASTER_DIR) +

@@ -75,7 +75,10 @@ TEST(Position, FollowsTheRulesOfPlates) {
   }
   EXPECT_THAT(Position(ParseBoard("1-|23|")).LegalMoves(), Not(Contains(Move{0, 2})));
   EXPECT_FALSE(Position(ParseBoard("1-111|2222")).IsWon());
-  EXPECT_THROW(Position(ParseBoard("11-|2")), std::invalid_argument);
+  // A mark with no nut beside it joins nothing, as the game sets it up; half a plate is refused.
+  EXPECT_EQ(ParseBoard("11-|2").plates, ParseBoard("11|2").plates);
+  EXPECT_THROW(Position({.capacity = 4, .bolts = {{1, 1}, {2}}, .plates = {{0, 1}, {0}}}),
+               std::invalid_argument);
 }
 
 TEST(WinSearch, CountsTheMovesThatEachRuleCosts) {
@@ -148,14 +151,8 @@ TEST(MoveRule, GivesTheStartCheckAndTheSearchOneTruth) {
   };
   for (const auto& [what, board, rules, hasMove, isWinnable] : kCases) {
     SCOPED_TRACE(what);
-    Shared::Database::MasterRules::StagePlay play{
-        .layout = {board.capacity, static_cast<int>(board.bolts.size())},
-        .gimmicks = {.hidden = board.hidden, .plates = true, .invisible = board.invisible},
-        .board = {.capacity = board.capacity,
-                  .bolts = board.bolts,
-                  .plates = board.plates,
-                  .hidden = board.hidden,
-                  .invisible = board.invisible}};
+    const Shared::Database::MasterRules::StagePlay play{
+        .layout = {board.capacity, static_cast<int>(board.bolts.size())}, .board = board};
     EXPECT_EQ(HasFirstMove(play, {rules.sameColor, rules.continuousMove}), hasMove);
     EXPECT_EQ(!Position(board, rules).LegalMoves().empty(), hasMove);
 

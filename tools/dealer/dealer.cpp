@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "foundation/utility.h"
 #include "puzzle/solver/piece_random_allocator.h"
+#include "rules/colours.h"
 #include "search/win_search.h"
 #include "templates/board/rows.h"
 
@@ -24,13 +25,13 @@ namespace {
 using SortPuzzleSolver::PieceRandomAllocator;
 
 constexpr int kMaxDeals = 20'000, kCarelessGames = 200;
-constexpr int kEmptyBolts = 2, kPaletteSize = 9;
+constexpr int kEmptyBolts = 2;
 
 /// Up to here boards use the first colours of the palette, which are the plainest.
 constexpr int kLastPlainStage = 10;
 
 std::vector<int> ChooseColors(const StagePlan& plan) {
-  std::vector<int> colors(kPaletteSize);
+  std::vector<int> colors(Colours::kCount);
   std::iota(colors.begin(), colors.end(), 1);
   if (plan.special || plan.number > kLastPlainStage) Utility::Shuffle(colors);
   colors.resize(plan.colors);
@@ -50,7 +51,8 @@ void AddPlates(Board& board, int count) {
   }
   Utility::Shuffle(places);
 
-  board.plates.assign(bolts, std::vector<int>(board.capacity));
+  board.plates.clear();
+  for (const std::vector<int>& bolt : board.bolts) board.plates.emplace_back(bolt.size());
   for (; count > 0 && !places.empty(); --count) {
     const int left = places.back();
     board.plates[left][Random::Range(0, board.capacity - 1)] = 1;

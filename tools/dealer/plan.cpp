@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "rules/colours.h"
+
 namespace pellow::tools {
 namespace {
 
@@ -17,7 +19,8 @@ constexpr std::array kLessons = {
 
 /// The stages from which an ordinary board has 3, 4, ... 9 colours.
 constexpr std::array kColorSteps = {3, 5, 9, 17, 32, 62, 112};
-constexpr int kFewestColors = 3, kMostColors = 9;
+/// A board may have every colour there is.
+constexpr int kFewestColors = 3, kMostColors = Colours::kCount;
 
 struct Beat {
   double effort;

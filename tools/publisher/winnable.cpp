@@ -32,12 +32,7 @@ struct Trial {
 };
 
 Trial TrialOf(const MasterRules::StagePlay& play, MasterRules::MoveParameters parameters) {
-  return {&play,
-          Board{.capacity = play.board.capacity,
-                .bolts = play.board.bolts,
-                .plates = play.board.plates,
-                .hidden = play.board.hidden,
-                .invisible = play.board.invisible},
+  return {&play, play.board,
           Rules{.sameColor = parameters.isSameColour, .continuousMove = parameters.isContinuous}};
 }
 

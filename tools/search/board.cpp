@@ -23,35 +23,33 @@ std::string Pattern(const std::vector<int>& bolt) {
 }  // namespace
 
 Board ParseBoard(std::string_view text, int capacity) {
-  Board board{.capacity = capacity};
+  std::vector<std::vector<int>> bolts, marks;
   for (const std::string& bolt : engine::Split(text, '|')) {
-    auto& nuts = board.bolts.emplace_back();
-    auto& plates = board.plates.emplace_back();
+    auto& nuts = bolts.emplace_back();
+    auto& marked = marks.emplace_back();
     for (const char letter : bolt) {
       if (letter == '-') {
-        plates.at(plates.size() - 1) = 1;
+        marked.at(marked.size() - 1) = 1;
       } else {
         nuts.push_back(letter - '0');
-        plates.push_back(0);
+        marked.push_back(0);
       }
     }
   }
-  return board;
+  return StageSetup::SetUp(capacity, 0, bolts, &marks, false, false);
 }
 
 // Each colour is named after the places where its nuts sit, which no renaming changes.
 std::string Fingerprint(const Board& board) {
-  auto bolts = board.bolts;
   std::map<int, std::multiset<std::string>> places;
-  for (auto& bolt : bolts) {
-    std::erase(bolt, 0);
+  for (const auto& bolt : board.bolts) {
     for (size_t height = 0; height < bolt.size(); ++height) {
       places[bolt[height]].insert(fmt::format("{}@{}", Pattern(bolt), height));
     }
   }
 
   std::multiset<std::string> lines;
-  for (const auto& bolt : bolts) {
+  for (const auto& bolt : board.bolts) {
     std::string line;
     for (const int color : bolt) line += fmt::format("({})", fmt::join(places[color], " "));
     lines.insert(line);

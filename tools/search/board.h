@@ -1,31 +1,24 @@
-// A stage as it stands before the first tap, as a plain value, and the rules it is played under.
+// A stage as it stands before the first tap, as the checks of a master set it up
+// (StageSetup::Board), and the rules it is played under; and a short text for a board, in which
+// the tests and the dealer's plans write one by hand.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "rules/stage_setup.h"
 
 namespace pellow::tools {
 
-struct Board {
-  int capacity = 4;
-
-  /// Colour numbers from the bottom up, one row for each bolt in reading order. Zeros are empty
-  /// slots, so the rows of the stage-content table do as they are.
-  std::vector<std::vector<int>> bolts;
-
-  /// The same shape, or nothing. A 1 joins that nut to the one at its height on the next bolt.
-  std::vector<std::vector<int>> plates;
-
-  bool hidden = false, invisible = false;
-};
+using Board = StageSetup::Board;
 
 /// The two switches of the move rule.
 struct Rules {
   bool sameColor = true, continuousMove = true;
 };
 
-/// Reads "2111|1|": a digit for each nut, from the bottom up. A "-" after a nut is a plate.
+/// Reads "2111|1|": a digit for each nut, from the bottom up. A "-" after a nut marks it, and the
+/// board is set up as the game sets up a content with such marks (StageSetup::SetUp()).
 Board ParseBoard(std::string_view text, int capacity = 4);
 
 /// A text that stays the same when colours are renamed and bolts reordered. Boards whose

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <stdexcept>
 
 namespace pellow::tools {
@@ -69,7 +70,6 @@ Position::Position(const Board& board, Rules rules)
   for (int index = 0; index < _count; ++index) {
     Bolt& bolt = _bolts[index];
     for (const int color : board.bolts[index]) {
-      if (color == 0) continue;
       Require(color > 0 && color <= kMaxColor, "a colour is out of range");
       Require(bolt.height < _capacity, "a bolt holds too many nuts");
       bolt.Push(color);
@@ -88,8 +88,7 @@ void Position::PlacePlates(const Board& board) {
       Require(
           index + 1 < _count && height < _bolts[index].height && height < _bolts[index + 1].height,
           "a plate lacks a nut");
-      // The right half of a plate never starts another one.
-      if (_bolts[index].rightPlates >> height & 1) continue;
+      Require(!(_bolts[index].rightPlates >> height & 1), "a nut carries two plates");
       _bolts[index].leftPlates |= 1 << height;
       _bolts[index + 1].rightPlates |= 1 << height;
     }
@@ -121,11 +120,12 @@ void Position::Play(Move move) {
   // At rest no top is hidden.
   if (source.height > 0 && source.hidden == source.height) --source.hidden;
 
-  // One plate goes for each move; a second free one waits for the next.
-  if (const int left = FirstFreePlate(); left >= 0) {
-    const int plate = 1 << (_bolts[left].height - 1);
-    _bolts[left].leftPlates &= ~plate;
-    _bolts[left + 1].rightPlates &= ~plate;
+  if (const auto plate = PlateThatGoes()) {
+    for (const NutPlace half : {plate->first, plate->second}) {
+      const int bit = ~(1 << half.height);
+      _bolts[half.bolt].leftPlates &= bit;
+      _bolts[half.bolt].rightPlates &= bit;
+    }
   }
 }
 
@@ -242,29 +242,21 @@ bool Position::IsFinished(const Bolt& bolt) const {
   return MoveRule::IsCleared(Rule(bolt), _capacity);
 }
 
-bool Position::HasStuckPlate() const {
-  int nuts = 0;
-  for (int index = 0; index < _count; ++index) nuts += _bolts[index].height;
+std::optional<std::pair<Position::NutPlace, Position::NutPlace>> Position::PlateThatGoes() const {
+  if (!_hasPlates) return std::nullopt;
+  std::array<NutPlace, kMaxBolts> tops;
   for (int index = 0; index < _count; ++index) {
-    for (int height = 0; height < _capacity; ++height) {
-      if ((_bolts[index].leftPlates >> height & 1) &&
-          !MoveRule::CanPlateComeFree(height, nuts, _count, _capacity)) {
-        return true;
-      }
-    }
+    if (_bolts[index].height > 0) tops[index] = {index, _bolts[index].height - 1};
   }
-  return false;
-}
-
-int Position::FirstFreePlate() const {
-  for (int index = 0; index + 1 < _count; ++index) {
-    const Bolt& left = _bolts[index];
-    if (left.height > 0 && left.height == _bolts[index + 1].height &&
-        (left.leftPlates >> (left.height - 1) & 1)) {
-      return index;
-    }
-  }
-  return -1;
+  const auto otherHalf = [this](NutPlace nut) -> NutPlace {
+    const Bolt& bolt = _bolts[nut.bolt];
+    if (bolt.leftPlates >> nut.height & 1) return {nut.bolt + 1, nut.height};
+    if (bolt.rightPlates >> nut.height & 1) return {nut.bolt - 1, nut.height};
+    return {};
+  };
+  const auto bolt = MoveRule::PlateThatGoes(std::span(tops.data(), _count), otherHalf);
+  if (!bolt) return std::nullopt;
+  return std::pair(tops[*bolt], otherHalf(tops[*bolt]));
 }
 
 }  // namespace pellow::tools

@@ -8,8 +8,11 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "rules/colours.h"
 #include "rules/move_rule.h"
 #include "search/board.h"
 
@@ -25,11 +28,13 @@ struct Move {
 class Position {
  public:
   static constexpr int kMaxBolts = 12, kMaxCapacity = 8, kMaxColor = 15;
+  static_assert(Colours::kCount <= kMaxColor, "a nut keeps its colour in four bits");
 
   /// Equal for positions that differ only in the order of bolts that no plate ties to their place.
   using Key = std::array<uint64_t, kMaxBolts>;
 
-  /// Throws std::invalid_argument for a board beyond the limits or with half a plate.
+  /// Throws std::invalid_argument for a board beyond the limits, with an empty slot among its nuts,
+  /// or with half a plate.
   explicit Position(const Board& board, Rules rules = {});
 
   std::vector<Move> LegalMoves() const;
@@ -40,9 +45,7 @@ class Position {
   bool IsWon() const;
   bool IsEmpty(int bolt) const { return _bolts[bolt].height == 0; }
   bool HasFinishedBolt() const;
-  bool HasFreePlate() const { return FirstFreePlate() >= 0; }
-  /// Some plate can never come free (MoveRule::CanPlateComeFree()), so the board has no win.
-  bool HasStuckPlate() const;
+  bool HasFreePlate() const { return PlateThatGoes().has_value(); }
 
   /// A guess at the number of moves still needed.
   int Disorder() const;
@@ -97,11 +100,19 @@ class Position {
   };
   RuleBolt Rule(const Bolt& bolt) const { return {bolt, _capacity}; }
 
+  /// A nut by its place, as MoveRule::PlateThatGoes() names the tops.
+  struct NutPlace {
+    int bolt = -1, height = -1;
+
+    explicit operator bool() const { return bolt >= 0; }
+    bool operator==(const NutPlace&) const = default;
+  };
+
   void PlacePlates(const Board& board);
   bool IsFinished(const Bolt& bolt) const;
 
-  /// The bolt with the left half of the first plate whose halves are both on top, or -1.
-  int FirstFreePlate() const;
+  /// The two halves of the plate that goes after a move (MoveRule::PlateThatGoes()), if one does.
+  std::optional<std::pair<NutPlace, NutPlace>> PlateThatGoes() const;
 
   std::array<Bolt, kMaxBolts> _bolts;
   int _count, _capacity;

@@ -276,7 +276,7 @@ size_t BytesPerPosition(const Board& board, Rules rules) {
 WinSearch SearchWin(const Board& board, Rules rules, SearchLimits limits) {
   const Position start(board, rules);
   WinSearch search;
-  if (start.HasStuckPlate()) {
+  if (StageSetup::FindStuckPlate(board)) {
     search.isExhaustive = true;
     return search;
   }

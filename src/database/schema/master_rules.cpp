@@ -7,6 +7,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "rules/colours.h"
 
 namespace pellow::Shared::Database {
 namespace MasterRules {
@@ -174,9 +175,9 @@ void CheckPieces(const Table& contents) {
   for (const DataRow& container : contents.Rows()) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       const int colour = Slot(container, slot);
-      if (colour < 0 || colour > kColours) {
-        contents.Refuse(container,
-                        Format("piece_{0} {1} is no colour from 1 to {2}", slot, colour, kColours));
+      if (colour < 0 || colour > Colours::kCount) {
+        contents.Refuse(container, Format("piece_{0} {1} is no colour from 1 to {2}", slot, colour,
+                                          Colours::kCount));
       }
     }
   }
@@ -313,8 +314,7 @@ StagePlay PlayOf(const Tables& tables, const Contents& contents, std::string_vie
   StagePlay play{.table = table,
                  .row = row,
                  .stageId = static_cast<int>(Int(stage, "stage_id")),
-                 .layout = LayoutOf(tables, stage),
-                 .gimmicks = gimmicks};
+                 .layout = LayoutOf(tables, stage)};
   const int64_t contentId = Int(stage, "content_id");
   const auto marks = contents.plates.find(contentId);
   std::optional<std::vector<StageSetup::Slots>> plates;
@@ -617,9 +617,9 @@ bool HasFirstMove(const StagePlay& play, MoveParameters parameters) {
 
 std::string WithGimmicks(const StagePlay& play) {
   std::string gimmicks;
-  if (play.gimmicks.hidden) gimmicks += " hidden";
+  if (play.board.hidden) gimmicks += " hidden";
   if (!play.board.plates.empty()) gimmicks += " plates";
-  if (play.gimmicks.invisible) gimmicks += " invisible";
+  if (play.board.invisible) gimmicks += " invisible";
   return gimmicks.empty() ? "" : " with" + gimmicks;
 }
 

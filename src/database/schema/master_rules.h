@@ -73,8 +73,6 @@ void CheckPublishedMaster(const Tables& tables);
 
 inline constexpr int kMinCapacity = 4, kMaxCapacity = 8;
 inline constexpr int kMinBolts = 2, kMaxBolts = 11;
-/// Pieces have the colours 1 to this; 0 is an empty slot.
-inline constexpr int kColours = 9;
 
 struct LayoutSize {
   int capacity = 0, bolts = 0;
@@ -86,14 +84,13 @@ std::string LayoutName(LayoutSize size);
 
 // Stages as they are played.
 
-/// One stage as some level deals it: its row, the gimmicks that it is played with, and the board
-/// that it starts from, set up as the game sets it up.
+/// One stage as some level deals it: its row, and the board that it starts from, set up as the game
+/// sets it up with the gimmicks that it is played with.
 struct StagePlay {
   std::string_view table;  ///< "stage" or "stage_special".
   size_t row = 0;          ///< Of that table, from 0.
   int stageId = 0;
   LayoutSize layout;
-  StageDeal::Gimmicks gimmicks;
   StageSetup::Board board;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/audio_manager.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 #include "integration/vibrate_manager.h"
 #include "services/parameter_service.h"
 #include "services/skin_service.h"

@@ -3,7 +3,7 @@
 #include "foundation/audio_manager.h"
 #include "foundation/const.h"
 #include "foundation/linq_ext.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 #include "puzzle/view/nut_parameter.h"
 #include "puzzle/view/ui_confetti.h"
 #include "services/parameter_service.h"

@@ -166,14 +166,14 @@ void SortPuzzlePresenter::UpdateAllPuzzleStatus() {
 void SortPuzzlePresenter::UpdatePlateStatus(int movePieceCount) {
   std::vector<PieceModel*> tops;
   for (const auto& container : Model()->PieceContainers) tops.push_back(container->Top());
-
-  const auto freed = std::ranges::find_if(tops, [&](const PieceModel* top) {
-    return top && top->HasPlate() && std::ranges::count(tops, top->PlatePairModel());
-  });
-  if (freed == tops.end()) return;
+  const auto otherHalf = [](PieceModel* top) {
+    return top->HasPlate() ? top->PlatePairModel() : nullptr;
+  };
+  const std::optional<size_t> freed = MoveRule::PlateThatGoes(tops, otherHalf);
+  if (!freed) return;
   const float delay = Tuning().PlateGimmickRemoveDelay * (movePieceCount - 1) +
                       Tuning().PlateGimmickRemoveDelayConst;
-  StartRoutine(this, RemovePlateAfter(delay, *freed));
+  StartRoutine(this, RemovePlateAfter(delay, tops[*freed]));
 }
 
 // The plate may have been all that kept its two containers, and so the stage, from being finished.

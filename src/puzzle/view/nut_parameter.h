@@ -18,11 +18,11 @@ namespace pellow::Rozev::SortPuzzle {
 
 /// The templates and materials that views make copies of.
 struct PrefabReferencesData {
-  TemplatePtr PieceOutline;
+  TemplatePtr SelectionRim;
   TemplatePtr FingerTutorial;
   TemplatePtr UIConfetti;
   std::shared_ptr<Material> PieceShiningOverlayMaterial;
-  std::shared_ptr<Material> PieceOutlineMaterial;
+  std::shared_ptr<Material> SelectionRimMaterial;
 };
 
 struct MaterialMapDataItem {

@@ -25,7 +25,7 @@ class ParameterData {
   bool IgnoreMasterLightConfig = false;
 
   // Pieces in general.
-  float ContinuousPieceMoveInterval = 0.1f;
+  float ContinuousPieceMoveInterval = 0.08f;
   float DisplayGameClearDelay = 0.6f;
   float PickupRotatePowerMultiplier = 1;
   /// From the progress of the shine's loop to the fraction of its full power.
@@ -59,9 +59,10 @@ class ParameterData {
   float PlateGimmickJumpDuration = 0.5f;
   float PlateGimmickHideDuration = 0.5f;
   Ease PlateGimmickJumpEase = Ease::OutQuad;
-  /// A freed plate waits the constant part, and the other for each moved piece after the first.
-  float PlateGimmickRemoveDelay = 0.1f;
-  float PlateGimmickRemoveDelayConst = 0.2f;
+  /// A freed plate waits the constant part, and the other for each moved piece after the first:
+  /// the gap between the pieces of a run, so that it goes as long after the last one as after one.
+  float PlateGimmickRemoveDelay = ContinuousPieceMoveInterval;
+  float PlateGimmickRemoveDelayConst = 0.12f;
 
   // Flights.
   SortPuzzle::MovePieceSpeedType MovePieceSpeedType = SortPuzzle::MovePieceSpeedType::Duration;

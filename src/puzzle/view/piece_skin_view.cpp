@@ -6,7 +6,7 @@
 #include "engine/flow/motion.h"
 #include "engine/render/camera.h"
 #include "foundation/const.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 #include "puzzle/view/nut_parameter.h"
 #include "services/parameter_service.h"
 #include "services/word_service.h"
@@ -41,10 +41,10 @@ void PieceSkinView::Setup(NutMoveType nutMoveType) {
                                     ColorOfWord(Const::TutorialPieceShineColor));
 
   _outlineEnabled = ParameterService::I()->GetBool(Const::SelectingPieceOutlineEnabled);
-  _outline = Instantiate<PieceOutline>(prefabs.PieceOutline, &GetObject());
-  _outline->Setup(_canRenderer->GetObject(), Camera::Main());
-  _outline->SetColor(ColorOfWord(Const::SelectingPieceOutlineColor));
-  _outline->GetObject().SetActive(false);
+  _rim = Instantiate<SelectionRim>(prefabs.SelectionRim, &GetObject());
+  _rim->Setup(_canRenderer->GetObject(), Camera::Main());
+  _rim->SetColor(ColorOfWord(Const::SelectingPieceOutlineColor));
+  _rim->GetObject().SetActive(false);
 
   if (!_putEffectsContainer) return;
   for (const Object* child : _putEffectsContainer->Children()) {
@@ -56,7 +56,7 @@ void PieceSkinView::Setup(const PieceSkinView& other) {
   Setup(other._nutMoveType);
   SetRotateCount(other._currentRotateLevel);
   if (other.GetShinePower() > 0) EnableShining();
-  if (other._outline->GetObject().IsActive()) EnableOutlineIfPossible();
+  if (other._rim->GetObject().IsActive()) EnableOutlineIfPossible();
   if (other._isTutorialFocusing) EnableTutorialFocus();
 }
 
@@ -122,7 +122,7 @@ void PieceSkinView::UpdateShinePower(float shinePower) {
 
 void PieceSkinView::EnableOutlineIfPossible() {
   if (!_outlineEnabled) return;
-  _outline->GetObject().SetActive(true);
+  _rim->GetObject().SetActive(true);
   FadeOutline(1);
 
   const float interval =
@@ -130,14 +130,14 @@ void PieceSkinView::EnableOutlineIfPossible() {
   _outlineWidthTween =
       TweenBetween(this, OutlineScale(Const::SelectingPieceOutlineAnimationWidthMin),
                    OutlineScale(Const::SelectingPieceOutlineAnimationWidthMax), interval,
-                   [this](float scale) { _outline->SetScale(scale); })
+                   [this](float scale) { _rim->SetScale(scale); })
           .SetEase(Ease::InOutSine)
           .SetLoops(kEndless, LoopType::Yoyo);
 }
 
 void PieceSkinView::DisableOutlineIfPossible() {
-  if (!_outlineEnabled || !_outline->GetObject().IsActive()) return;
-  FadeOutline(0).OnComplete([this] { _outline->GetObject().SetActive(false); });
+  if (!_outlineEnabled || !_rim->GetObject().IsActive()) return;
+  FadeOutline(0).OnComplete([this] { _rim->GetObject().SetActive(false); });
 }
 
 Tween PieceSkinView::FadeOutline(float alpha) {
@@ -146,7 +146,7 @@ Tween PieceSkinView::FadeOutline(float alpha) {
   _outlineFadeTween = TweenBetween(this, _outlineAlpha, alpha,
                                    Tuning().SelectingPieceOutlineFadeDuration, [this](float now) {
                                      _outlineAlpha = now;
-                                     _outline->SetColor(_outline->GetColor().WithAlpha(now));
+                                     _rim->SetColor(_rim->GetColor().WithAlpha(now));
                                    });
   return _outlineFadeTween;
 }
@@ -155,7 +155,7 @@ void PieceSkinView::SetTutorialFocus(bool focused) {
   _isTutorialFocusing = focused;
   const Layer layer = LayerNamed(focused ? Const::TutorialFocusLayer : Const::DefaultLayer);
   _canRenderer->GetObject().SetLayer(layer);
-  _outline->SetLayer(layer);
+  _rim->SetLayer(layer);
 }
 
 void PieceSkinView::PlayPutEffects() {

@@ -7,7 +7,7 @@
 #include "engine/flow/tween.h"
 #include "engine/render/particle_system.h"
 #include "puzzle/model/puzzle_types.h"
-#include "puzzle/view/piece_outline.h"
+#include "puzzle/view/selection_rim.h"
 
 namespace pellow::Rozev::SortPuzzle {
 
@@ -59,7 +59,7 @@ class PieceSkinView : public Component {
   Tween _shineTween;
   float _shineTime = 0;
 
-  Ref<PieceOutline> _outline;
+  Ref<SelectionRim> _rim;
   bool _outlineEnabled = false;
   Tween _outlineFadeTween, _outlineWidthTween;
   float _outlineAlpha = 0;

@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "foundation/const.h"
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 #include "puzzle/view/camera_position_adjuster.h"
 #include "puzzle/view/nut_theme_view.h"
 #include "puzzle/view/piece_container_view.h"

@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "foundation/prelude.h"
+#include "rules/colours.h"
 
 namespace pellow::templates {
 
@@ -27,11 +28,15 @@ inline constexpr std::array<std::string_view, 7> kBoltSkins{"Steel", "Brass", "C
 inline constexpr std::array<std::string_view, 6> kThemes{"Studio", "Workshop", "Meadow",
                                                          "Sunset", "Ocean",    "Galaxy"};
 
-/// Of the piece colours 1 to 9. They stay apart for red-green colour-blind players too.
+/// Of the piece colours 1 to Colours::kCount. They stay apart for red-green colour-blind players
+/// too.
 inline constexpr std::array kPieceColors{
     Color::Hex(0xF00D23), Color::Hex(0x134BF1), Color::Hex(0xF9E13D),
     Color::Hex(0x27C881), Color::Hex(0xFF8F12), Color::Hex(0x72239A),
     Color::Hex(0x6EE3F4), Color::Hex(0xF363CC), Color::Hex(0xFFFFFE)};
+static_assert(kPieceColors.size() == Colours::kCount, "every piece colour needs its paint");
+/// The colour number of white, whose nuts get a body and a swirl of their own.
+inline constexpr int kWhiteColorId = 9;
 
 // Pieces.
 
@@ -41,7 +46,7 @@ Model HiddenNutModel();
 Model HiddenRoundNutModel();
 /// In a nut's frame: a board around the nut at the origin and the one `span` further along x.
 Model PlateModel(float span);
-MaterialPtr OutlineMaterial();
+MaterialPtr SelectionRimMaterial();
 MaterialPtr ShineMaterial();
 
 // Bolts. The parts are in the bolt's frame, except where it says otherwise.

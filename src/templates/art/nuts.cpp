@@ -16,7 +16,6 @@ constexpr int kRoundSegments = 24;
 constexpr Color kSlate = Color::Hex(0x5B6078);
 /// A white nut is painted a shade below white, or the faces in full light would all meet at the top
 /// of what the screen shows and read as one white mass; its highlights still reach white.
-constexpr int kWhite = 9;
 constexpr Color kWhiteBody = Color::Hex(0xE8E8EA);
 
 /// The sides darken downwards, as they would from standing on something. The lower edge is cut
@@ -200,11 +199,12 @@ Mesh Plate(float span) {
 
 Model NutModel(std::string_view skin, int colorId) {
   const size_t index = IndexOfName(kNutSkins, skin);
-  const Color color = colorId == kWhite ? kWhiteBody : kPieceColors.at(colorId - 1);
+  const Color color = colorId == kWhiteColorId ? kWhiteBody : kPieceColors.at(colorId - 1);
   return {Once(index, [&] { return std::make_shared<Mesh>(kSkins[index].shape()); }),
           Once(std::pair(index, colorId), [&] {
             Finish finish = kSkins[index].finish;
-            if (colorId == kWhite && finish.paint == SwirlPaint) finish.paint = WhiteSwirlPaint;
+            if (colorId == kWhiteColorId && finish.paint == SwirlPaint)
+              finish.paint = WhiteSwirlPaint;
             MaterialPtr material = MakeMaterial(color, finish);
             material->contoured = true;
             return material;
@@ -227,7 +227,7 @@ Model PlateModel(float span) {
   return {Once(span, [&] { return std::make_shared<Mesh>(Plate(span)); }), wood};
 }
 
-MaterialPtr OutlineMaterial() {
+MaterialPtr SelectionRimMaterial() {
   static const MaterialPtr material = [] {
     const auto outline = std::make_shared<Material>(Shading::Unlit);
     outline->depthOffset = kNutRadius + 0.2f;

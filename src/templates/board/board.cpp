@@ -23,7 +23,6 @@ std::shared_ptr<ParameterData> MakeTuning() {
   data->PickUpPieceSEDelay = 0;
   data->PutPieceMoveEase = Ease::OutSine;
   data->PutPieceRotateEase = Ease::Linear;
-  data->ContinuousPieceMoveInterval = 0.08f;
   data->ContainerWaitingForConfettiTime = 0.05f;
   data->TutorialPieceShineCurve = {{0, 0}, {0.25f, 1}, {0.6f, 0}};
 
@@ -32,8 +31,6 @@ std::shared_ptr<ParameterData> MakeTuning() {
   data->PlateGimmickHitVibrateCount = 15;
   data->PlateGimmickJumpDuration = 0.26f;
   data->PlateGimmickHideDuration = 0.25f;
-  data->PlateGimmickRemoveDelay = data->ContinuousPieceMoveInterval;
-  data->PlateGimmickRemoveDelayConst = 0.12f;
 
   data->PutPieceEffect01InitialPositionOffset = 1;
   data->PutPieceEffect01Duration = 0.3f;
@@ -50,11 +47,11 @@ std::shared_ptr<ParameterData> MakeTuning() {
 
 std::shared_ptr<PrefabReferencesData> MakePrefabReferences() {
   return std::make_shared<PrefabReferencesData>(
-      PrefabReferencesData{.PieceOutline = Resources::LoadTemplate(kPieceOutlinePath),
+      PrefabReferencesData{.SelectionRim = Resources::LoadTemplate(kSelectionRimPath),
                            .FingerTutorial = Resources::LoadTemplate(kFingerTutorialPath),
                            .UIConfetti = Resources::LoadTemplate(kUIConfettiPath),
                            .PieceShiningOverlayMaterial = ShineMaterial(),
-                           .PieceOutlineMaterial = OutlineMaterial()});
+                           .SelectionRimMaterial = SelectionRimMaterial()});
 }
 
 /// Only the default bolts can be recoloured: a skin that the player chose stays as it is.

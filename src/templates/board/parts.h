@@ -15,7 +15,7 @@ class PieceContainerView;
 
 namespace pellow::templates {
 
-inline constexpr char kPieceOutlinePath[] = "BuildIn/Prefabs/PieceOutline";
+inline constexpr char kSelectionRimPath[] = "BuildIn/Prefabs/SelectionRim";
 inline constexpr char kUIConfettiPath[] = "BuildIn/Prefabs/UIConfetti";
 
 /// The child of a bolt or a piece that holds all that is seen of it. It can lag behind its parent

@@ -62,7 +62,7 @@ void BuildPieceRoot(Object& root) {
 
 void RegisterPieces() {
   Resources::RegisterTemplate(Const::PieceOriginalPath, BuildPieceRoot);
-  Resources::RegisterTemplate(kPieceOutlinePath, [](Object& root) { root.Add<PieceOutline>(); });
+  Resources::RegisterTemplate(kSelectionRimPath, [](Object& root) { root.Add<SelectionRim>(); });
   for (const std::string_view skin : kNutSkins) {
     for (int colorId = 1; colorId <= std::ssize(kPieceColors); ++colorId) {
       const std::string name = Format("{0}_{1}", skin, colorId);

@@ -1,4 +1,4 @@
-#include "puzzle/view/piece_outline.h"
+#include "puzzle/view/selection_rim.h"
 
 #include "engine/render/rotation_constraint.h"
 #include "puzzle/view/nut_parameter.h"
@@ -10,7 +10,7 @@ constexpr float kFlatness = 0.01f;
 
 }  // namespace
 
-void PieceOutline::Setup(Object& baseRendererObject, Camera* targetCamera) {
+void SelectionRim::Setup(Object& baseRendererObject, Camera* targetCamera) {
   const auto* base = baseRendererObject.Find<MeshRenderer>();
   if (!base || !base->mesh) return;
 
@@ -18,7 +18,7 @@ void PieceOutline::Setup(Object& baseRendererObject, Camera* targetCamera) {
   copy.SetPosition(baseRendererObject.Position());
   copy.SetLocalScale(baseRendererObject.LocalScale());
   _outlineRenderer =
-      copy.Add<MeshRenderer>(base->mesh, NutParameter::I()->Prefabs().PieceOutlineMaterial);
+      copy.Add<MeshRenderer>(base->mesh, NutParameter::I()->Prefabs().SelectionRimMaterial);
 
   // The holder turns first, so that the copy can make up for it within the same frame.
   if (targetCamera) GetObject().Add<RotationConstraint>(targetCamera->GetObject());
@@ -26,14 +26,14 @@ void PieceOutline::Setup(Object& baseRendererObject, Camera* targetCamera) {
   SetScale(1);
 }
 
-void PieceOutline::SetScale(float scale) { GetObject().SetLocalScale({scale, scale, kFlatness}); }
+void SelectionRim::SetScale(float scale) { GetObject().SetLocalScale({scale, scale, kFlatness}); }
 
-void PieceOutline::SetColor(Color color) {
+void SelectionRim::SetColor(Color color) {
   _currentColor = color;
   if (_outlineRenderer) _outlineRenderer->properties.SetColor(ShaderProperty::Color, color);
 }
 
-void PieceOutline::SetLayer(Layer layer) {
+void SelectionRim::SetLayer(Layer layer) {
   if (_outlineRenderer) _outlineRenderer->GetObject().SetLayer(layer);
 }
 

@@ -9,7 +9,7 @@
 
 namespace pellow::Rozev::SortPuzzle {
 
-class PieceOutline : public Component {
+class SelectionRim : public Component {
  public:
   /// Does nothing unless `baseRendererObject` draws a mesh.
   void Setup(Object& baseRendererObject, Camera* targetCamera);

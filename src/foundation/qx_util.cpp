@@ -1,4 +1,4 @@
-#include "foundation/util.h"
+#include "foundation/qx_util.h"
 
 #include <fmt/core.h>
 

@@ -6,8 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "foundation/globals.h"
+#include "foundation/qx_util.h"
 #include "foundation/resource.h"
-#include "foundation/util.h"
 
 namespace pellow::QXUtil {
 namespace {
