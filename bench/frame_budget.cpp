@@ -14,7 +14,9 @@ namespace {
 
 // The design's 1.5 times a bare window, as a multiple of this one: it was set against a bare window
 // that drew with the game's own shaders and passes over the whole window, and side by side, for
-// the board of 72 nuts, that one took 3.1 times the processor time of this plain one.
+// the board of 72 nuts, that one took 3.1 times the processor time of this plain one. A frame that
+// costs half as much again as the board does now misses it; a change of a tenth shows when the
+// build is timed against the commit before it.
 constexpr double kTimesBare = 1.5 * 3.1;
 
 }  // namespace

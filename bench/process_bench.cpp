@@ -28,6 +28,9 @@ using test::Process;
 constexpr glm::ivec2 kScreen{540, 960};
 /// What the bare window of a launch draws, over half its pixels: more than the largest stage does.
 constexpr int kBareTriangles = 36'000;
+/// The design's multiples of a bare launch were set against one that started the engine and read
+/// the package; side by side, that one took 1.35 times as long as this one, to its first frame.
+constexpr double kFormerBareLaunch = 1.35;
 
 /// These files have no size, which ReadFile() goes by.
 std::string ProcessFile(pid_t process, const char* name) {
@@ -98,8 +101,8 @@ void Launches(benchmark::State& state) {
   }
   const double bareFirstFrame = Percentile(bare, 0.5);
   for (const auto& [what, launches, times] :
-       {std::tuple("first launch, to the first stage on screen", first, 3.3),
-        std::tuple("later launch, to the first stage on screen", later, 2.0)}) {
+       {std::tuple("first launch, to the first stage on screen", first, 3.3 * kFormerBareLaunch),
+        std::tuple("later launch, to the first stage on screen", later, 2.0 * kFormerBareLaunch)}) {
     ReportAtMost(what, Percentile(launches, 0.5), times * bareFirstFrame, "s",
                  TimesBare(times, bareFirstFrame, "s"));
   }
