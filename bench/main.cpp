@@ -87,12 +87,12 @@ bool RunInOwnProcess(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto runtimeFolder = GiveRuntimeFolder();
   if (argc > 1) {
     benchmark::Initialize(&argc, argv);
     return benchmark::RunSpecifiedBenchmarks() > 0 ? 0 : 1;
   }
 
-  const auto runtimeFolder = GiveRuntimeFolder();
   QuietReporter names;
   Configure("--benchmark_list_tests=true");
   benchmark::RunSpecifiedBenchmarks(&names);
