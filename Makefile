@@ -1,6 +1,7 @@
 # make play     builds the game and starts it; ARGS are handed to it
 # make test     runs every test under the sanitizers, and the release game in a real window
-# make bench    prints each budget beside its measured figure, and fails when one is missed
+# make bench    prints each budget beside its measured figure, and fails when one is missed;
+#               with BASE=<commit>, times this build against that commit in turns
 # make stages   deals the stages anew, into content/master
 # make format   formats the source
 
@@ -19,7 +20,12 @@ test: test-packages lint release
 	ctest --preset sanitize --parallel $(JOBS); status=$$?; scripts/why-skipped build/sanitize; exit $$status
 
 bench: test-packages release
+ifdef BASE
+	cmake --build --preset release --target pellow_bench
+	scripts/bench-against $(BASE)
+else
 	cmake --build --preset release --target bench
+endif
 
 stages: release
 	cmake --build --preset release --target pellow_deal

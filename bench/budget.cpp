@@ -22,7 +22,7 @@ void Report(std::string_view what, double measured, std::string_view relation, d
   fmt::print("{:<48}{:>11} {:<13}{} {:<11} {:<7}{}\n", what, Figure(measured), unit, relation,
              Figure(budget), kept ? "ok" : "MISSED", basis);
   std::fflush(stdout);
-  Tally& tally = Budgets();
+  Tally& tally = TallyOfBudgets();
   std::atomic_ref(tally.reported).fetch_add(1);
   if (kept) std::atomic_ref(tally.kept).fetch_add(1);
 }
@@ -43,7 +43,7 @@ std::string TimesBare(double times, double bare, std::string_view unit) {
   return fmt::format("{:g} x bare {} {}", times, Figure(bare), unit);
 }
 
-Tally& Budgets() {
+Tally& TallyOfBudgets() {
   // In memory that a fork shares rather than copies, since each benchmark runs in a child.
   static Tally* const shared = [] {
     void* memory =

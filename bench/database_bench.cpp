@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
-
 #include "budget.h"
 #include "database/db_model.h"
 #include "database/save_file_utility.h"
@@ -21,14 +19,6 @@ namespace pellow::bench {
 namespace {
 
 constexpr int kSaves = 300, kReads = 20;
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 Task<> FillDatabase() {
   DBModel& db = *DBModel::I();
@@ -58,8 +48,8 @@ void MeasureSaving() {
   std::vector<double> ours, bare;
   for (int i = 1; i <= kSaves; ++i) {
     booster->Count = i;
-    bare.push_back(Milliseconds([&] { SaveBare(path, key, -i); }));
-    ours.push_back(Milliseconds([&] { DBModel::I()->Player.PlayerBooster.Save(booster); }));
+    bare.push_back(WallMilliseconds([&] { SaveBare(path, key, -i); }));
+    ours.push_back(WallMilliseconds([&] { DBModel::I()->Player.PlayerBooster.Save(booster); }));
   }
   DBModel::I()->Player.PlayerBooster.Record2Cache();
   if (DBModel::I()->Player.PlayerBooster.Value()->Count != kSaves) std::abort();
@@ -73,7 +63,7 @@ void MeasureStoredMaster() {
   GameMasterModel& game = DBModel::I()->Game;
   std::vector<double> reads, checks;
   for (int i = 0; i < kReads; ++i) {
-    reads.push_back(Milliseconds([&] {
+    reads.push_back(WallMilliseconds([&] {
       if (!game.TryCacheFromDB()) std::abort();
     }));
     MasterRules::Tables tables;
@@ -83,7 +73,7 @@ void MeasureStoredMaster() {
             MasterRules::Complete(table->Schema(), std::move(row)));
       }
     }
-    checks.push_back(Milliseconds([&] { MasterRules::CheckGameMaster(std::move(tables)); }));
+    checks.push_back(WallMilliseconds([&] { MasterRules::CheckGameMaster(std::move(tables)); }));
   }
   // A tenth of the later launch's budget.
   ReportAtMost("later launch, the check of the stored master", Percentile(checks, 0.5), 60, "ms");
@@ -97,7 +87,7 @@ void SavingARow(benchmark::State& state) {
   for (auto _ : state) {
     HeadlessHost host;
     App app(host, {.dataDir = dataDir, .packageDir = ExecutableDir() / "package"});
-    const double filling = Milliseconds([&] {
+    const double filling = WallMilliseconds([&] {
       const Routine fill = StartRoutine(&World::SceneRoot(), FillDatabase());
       while (fill.IsRunning()) app.Step();
     });

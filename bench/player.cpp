@@ -1,7 +1,6 @@
 #include "player.h"
 
-#include <chrono>
-
+#include "budget.h"
 #include "database/db_model.h"
 #include "engine/core/format.h"
 #include "engine/core/scenes.h"
@@ -80,10 +79,7 @@ void Player::Play() {
 }
 
 double Player::TimeFrame() {
-  const auto start = std::chrono::steady_clock::now();
-  _app.Step();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  return WallMilliseconds([&] { _app.Step(); });
 }
 
 }  // namespace pellow::bench

@@ -26,8 +26,11 @@ using test::Computer;
 using test::Process;
 
 constexpr glm::ivec2 kScreen{540, 960};
-/// What the bare window of a launch draws: more than the largest stage does.
+/// What the bare window of a launch draws, over half its pixels: more than the largest stage does.
 constexpr int kBareTriangles = 36'000;
+/// The design's multiples of a bare launch were set against one that started the engine and read
+/// the package; side by side, that one took 1.35 times as long as this one, to its first frame.
+constexpr double kFormerBareLaunch = 1.35;
 
 /// These files have no size, which ReadFile() goes by.
 std::string ProcessFile(pid_t process, const char* name) {
@@ -42,7 +45,7 @@ double Megabytes(pid_t process, const std::string& field) {
 }
 
 /// Of all its threads.
-double ProcessorSeconds(pid_t process) {
+double ProcessorSecondsSoFar(pid_t process) {
   constexpr int kUserTicks = 13, kSystemTicks = 14;
   const std::vector<std::string> fields = Split(ProcessFile(process, "stat"), ' ');
   return (std::stod(fields.at(kUserTicks)) + std::stod(fields.at(kSystemTicks))) /
@@ -60,37 +63,34 @@ std::unique_ptr<Process> Launch(const Computer& computer) {
   return game;
 }
 
-template <class Work>
-double Seconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double TimeLaunch(const Computer& computer) {
   std::unique_ptr<Process> game;
-  const double seconds = Seconds([&] { game = Launch(computer); });
+  const double seconds = WallMilliseconds([&] { game = Launch(computer); }) / 1000;
   computer.Close(*game);
   return seconds;
 }
 
-/// From the start of the process to its first frame on the screen, on a computer of its own, so
-/// that it leaves no cache of shaders to a launch of the game.
+/// From the start of the bench's own bare program to its first frame on the screen, on a computer
+/// of its own: it opens a window, makes a context and draws a frozen scene, and shares nothing
+/// with the game's start beyond SDL and OpenGL.
 double TimeBareLaunch() {
-  const Computer computer(ExecutableDir() / "pellow_bench", kScreen);
+  const Computer computer(ExecutableDir() / "pellow_bare", kScreen);
   const std::vector<uint32_t> empty = computer.desktop.Picture();
   std::unique_ptr<Process> bare;
-  const double seconds = Seconds([&] {
-    bare = computer.Start({"--bare-window", Format("--triangles={0}", kBareTriangles)});
-    Computer::Await(*bare, "the bare window", [&] { return bare->Output().starts_with("drawn"); });
-    Computer::Await(*bare, "its picture", [&] { return computer.desktop.Picture() != empty; });
-  });
+  const double seconds =
+      WallMilliseconds([&] {
+        bare = computer.Start({Format("--triangles={0}", kBareTriangles), "--lit=0.5"});
+        Computer::Await(*bare, "the bare window",
+                        [&] { return bare->Output().starts_with("drawn"); });
+        Computer::Await(*bare, "its picture", [&] { return computer.desktop.Picture() != empty; });
+      }) /
+      1000;
   computer.Close(*bare);
   return seconds;
 }
 
-// Each computer is new, so a first launch also finds no cache of shaders. In turns with a bare
-// window, so that a busy moment of the machine falls on both.
+// Each computer is new, so a first launch finds no data folder. In turns with a bare window, so
+// that a busy moment of the machine falls on both.
 void Launches(benchmark::State& state) {
   std::vector<double> bare, first, later;
   for (auto _ : state) {
@@ -101,8 +101,8 @@ void Launches(benchmark::State& state) {
   }
   const double bareFirstFrame = Percentile(bare, 0.5);
   for (const auto& [what, launches, times] :
-       {std::tuple("first launch, to the first stage on screen", first, 3.3),
-        std::tuple("later launch, to the first stage on screen", later, 2.0)}) {
+       {std::tuple("first launch, to the first stage on screen", first, 3.3 * kFormerBareLaunch),
+        std::tuple("later launch, to the first stage on screen", later, 2.0 * kFormerBareLaunch)}) {
     ReportAtMost(what, Percentile(launches, 0.5), times * bareFirstFrame, "s",
                  TimesBare(times, bareFirstFrame, "s"));
   }
@@ -116,9 +116,9 @@ void Minimized(benchmark::State& state) {
   for (auto _ : state) {
     computer.desktop.SetMinimized(true);
     std::this_thread::sleep_for(1s);
-    const double before = ProcessorSeconds(game->Id());
+    const double before = ProcessorSecondsSoFar(game->Id());
     std::this_thread::sleep_for(kWatched);
-    const double share = (ProcessorSeconds(game->Id()) - before) / kWatched.count();
+    const double share = (ProcessorSecondsSoFar(game->Id()) - before) / kWatched.count();
     ReportAtMost("minimised: processor time", share * 100, 1, "% of a core");
   }
 }

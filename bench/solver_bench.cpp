@@ -95,7 +95,7 @@ class PlainSearch {
 /// The processor time that `work` takes, not the clock's: on a busy machine a search now and then
 /// waits for a core, and that is no part of its speed. Both searches run on one thread.
 template <class Work>
-double Seconds(Work work) {
+double ProcessorSecondsOf(Work work) {
   const auto now = [] {
     timespec time;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -151,7 +151,7 @@ void SolverAtItsLimit(benchmark::State& state) {
   const Rows board = allocator.AllocateRandom();
   const auto solve = [&] {
     const Solver solver(allocator._containerCapacity, board, true);
-    const double seconds = Seconds([&] {
+    const double seconds = ProcessorSecondsOf([&] {
       if (solver.Solve(SolveMethod::BFS, kExpansions, true).result != SolveResult::LoopOver) {
         throw std::logic_error("the search ended before its limit");
       }
@@ -161,7 +161,7 @@ void SolverAtItsLimit(benchmark::State& state) {
   const auto searchPlainly = [&] {
     PlainSearch search(allocator._containerCapacity, board);
     int expanded = 0;
-    const double seconds = Seconds([&] { expanded = search.Expand(kExpansions); });
+    const double seconds = ProcessorSecondsOf([&] { expanded = search.Expand(kExpansions); });
     if (expanded != kExpansions) throw std::logic_error("the plain search ended before its limit");
     return expanded / seconds;
   };

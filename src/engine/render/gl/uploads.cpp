@@ -64,11 +64,49 @@ GLenum LayoutOf(const Texture& texture) {
   return texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
 }
 
-/// Into the bound texture.
-void Upload(const Texture& texture, TexturePatch patch) {
+/// The level below `pixels`, each of its pixels the mean of the two by two above it (or of fewer,
+/// along a side that is one pixel already).
+std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, glm::ivec2 size, glm::ivec2 half,
+                              int channels) {
+  std::vector<uint8_t> smaller(static_cast<size_t>(half.x) * half.y * channels);
+  const glm::ivec2 step = size / half;
+  for (int y = 0; y < half.y; ++y) {
+    for (int x = 0; x < half.x; ++x) {
+      for (int channel = 0; channel < channels; ++channel) {
+        int sum = 0;
+        for (int dy = 0; dy < step.y; ++dy) {
+          for (int dx = 0; dx < step.x; ++dx) {
+            sum += pixels[((y * step.y + dy) * size.x + x * step.x + dx) * channels + channel];
+          }
+        }
+        const int count = step.x * step.y;
+        smaller[(y * half.x + x) * channels + channel] =
+            static_cast<uint8_t>((sum + count / 2) / count);
+      }
+    }
+  }
+  return smaller;
+}
+
+/// Into the bound texture. Returns whether it made the smaller levels too.
+bool Upload(const Texture& texture, TexturePatch patch) {
   if (texture.format == PixelFormat::Rgba) Premultiply(patch.pixels);
   glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y,
                   LayoutOf(texture), GL_UNSIGNED_BYTE, patch.pixels.data());
+  if (!texture.mipmapped || patch.size != glm::ivec2(texture.width, texture.height)) return false;
+
+  // Made here rather than by glGenerateMipmap, whose first call costs a software driver a shader
+  // compile of its own, which would delay the first frame with a mesh that is painted.
+  const int channels = static_cast<int>(texture.format);
+  glm::ivec2 size = patch.size;
+  for (int level = 1; size != glm::ivec2(1); ++level) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    patch.pixels = HalfSize(patch.pixels, size, half, channels);
+    size = half;
+    glTexImage2D(GL_TEXTURE_2D, level, channels == 1 ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+                 LayoutOf(texture), GL_UNSIGNED_BYTE, patch.pixels.data());
+  }
+  return true;
 }
 
 }  // namespace
@@ -104,10 +142,11 @@ void Uploads::Bind(const TexturePtr& texture) {
 
   const glm::ivec2 size(texture->width, texture->height);
   if (size != std::exchange(copy.size, size)) UploadPixels(*texture, nullptr);
-  if (!texture->pixels.empty()) Upload(*texture, {{0, 0}, size, texture->pixels});
+  bool hasLevels = false;
+  if (!texture->pixels.empty()) hasLevels = Upload(*texture, {{0, 0}, size, texture->pixels});
   for (TexturePatch& patch : std::exchange(texture->patches, {}))
-    Upload(*texture, std::move(patch));
-  if (texture->mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    hasLevels = Upload(*texture, std::move(patch));
+  if (texture->mipmapped && !hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Uploads::Bind(const MeshBatch& batch) {
