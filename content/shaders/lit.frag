@@ -2,6 +2,7 @@
 uniform sampler2D uStudio;
 uniform sampler2D uTexture;
 uniform float uHasPaint;
+uniform float uOpaque;
 
 in vec4 vNormalAndShade;
 in vec3 vUv;
@@ -74,6 +75,7 @@ void main() {
   if (shine > 0.0) shown = Lighter(shown, shine * vShineStep);
 #endif
   float depth = mix(kPaintDepth, kMetalDepth, metallic);
-  // The alpha of an opaque surface is free: a contoured one marks itself for smooth.frag with 0.
-  oColor = vec4(Veiled(shown, depth), 1.0 - vFinish.w) * vColor.a;
+  oColor = vec4(Veiled(shown, depth), 1.0) * vColor.a;
+  // What an opaque surface leaves for smooth.frag in the alpha (Renderer's Clear()).
+  if (uOpaque > 0.5) oColor.a = 0.5 + 0.5 * vFinish.w;
 }

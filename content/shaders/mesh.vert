@@ -6,7 +6,7 @@ layout(location = 3) in float aShade;
 layout(location = 4) in mat4 aLocalToWorld;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec3 aGlow;
-layout(location = 10) in vec4 aFinish;  // Metallic, glossiness, dissolve, contour.
+layout(location = 10) in vec4 aFinish;  // Metallic, glossiness, dissolve, shadow.
 layout(location = 11) in vec3 aShine;
 
 uniform mat4 uView;

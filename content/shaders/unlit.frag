@@ -8,5 +8,9 @@ out vec4 oColor;
 
 void main() {
   vec4 color = textureProj(uTexture, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
+#ifdef BACKDROP
+  oColor = vec4(Greyed(color.rgb), 0.0);  // It is the ground (Renderer's Clear()).
+#else
   oColor = vec4(Greyed(color.rgb), color.a);
+#endif
 }

@@ -209,7 +209,7 @@ TEST(Studio, AShineNeverDarkensOrTurnsAColour) {
   }
 }
 
-// The blue face at glossiness 0.9, whose strongest channel a coat has already taken to the
+// A blue face at glossiness 0.9, whose strongest channel a coat has already taken to the
 // top: a shine lightens it anyway, by giving up some of its colour, and keeps it blue.
 TEST(Studio, AShineLightensAFaceWhoseStrongestChannelIsAtTheTop) {
   const Studio studio;

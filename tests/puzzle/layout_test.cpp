@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "puzzle/view/camera_position_adjuster.h"
 #include "puzzle/view/piece_container_view.h"
+#include "puzzle/view/piece_view.h"
 #include "puzzle/view/stage_position_view.h"
 #include "services/rows.h"
 #include "support/own_board.h"
@@ -161,6 +162,37 @@ TEST(Layout, FollowsTheMasterRowsAndDetailsAndIgnoresSurplusRecords) {
   EXPECT_THAT(xs(), ElementsAre(0, -2, -3, -4, -5, -1));
   EXPECT_EQ(game.SettledBoard(), "12|21||||");
 }
+
+// A plate joins a bolt and the next one, which the layout may put at the start of the next row, and
+// moves aside when a bolt is added: the plank must reach its partner there, not run on towards
+// where a next bolt in the same row would stand.
+class APlatesPlank : public testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(APlatesPlank, ReachesItsPartnerWhereverTheLayoutPutsIt) {
+  const auto [board, joined] = GetParam();
+  Game game({.board = board});
+  ASSERT_EQ(Layout().Debug_GetRowContainerCounts().front(), 3);
+  for (const bool added : {false, true}) {
+    SCOPED_TRACE(added ? "with the added bolt" : "");
+    if (added) {
+      game.Press("AddBolt");
+      game.StepSeconds(1);
+    }
+    const auto& bolts = Layout().PieceContainerViews;
+    const auto& own = *bolts[joined]->Model()->ContainPieces()[0]->View();
+    const auto& partner = *bolts[joined + 1]->Model()->ContainPieces()[0]->View();
+    ASSERT_TRUE(own.IsPlateShow());
+    // The plank is made from its own nut to the next bolt in the row, and drawn out from there.
+    const Object& plank = *own._plateScaleHolderOrigin->FindChild("Board");
+    EXPECT_LT(glm::distance(plank.ToWorld(Vec3(0)), own.GetObject().Position()), 0.02f);
+    EXPECT_LT(glm::distance(plank.ToWorld(kRight * kBoltSpacing), partner.GetObject().Position()),
+              0.02f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , APlatesPlank, testing::Values(std::pair("1-|2|3|4|5|6", 0), std::pair("1|2|3-|4|5|6", 2)),
+    [](const auto& info) { return info.param.second == 0 ? "InOneRow" : "AcrossTwoRows"; });
 
 TEST(CameraFit, EveryModeClosesInUntilAPointReachesTheViewport) {
   Driver driver;

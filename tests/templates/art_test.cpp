@@ -7,6 +7,8 @@
 #include <set>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "engine/io/resources.h"
 #include "engine/render/still.h"
 #include "engine/ui/sprite.h"
@@ -210,84 +212,111 @@ TEST(Art, AWhiteNutShowsItsShapeAsTheOtherColoursOfItsSkinDo) {
   }
 }
 
-/// The lightness of a stage's ground where a board stands on it: the middle of a portrait screen,
-/// from a little below the top bar to a little above the buttons, as the background is painted.
+float Lightness(Color color) {
+  const uint8_t rgb[] = {uint8_t(color.r * 255 + 0.5f), uint8_t(color.g * 255 + 0.5f),
+                         uint8_t(color.b * 255 + 0.5f)};
+  return SeenNut::Lightness(rgb);
+}
+
+/// A stage's ground where a board stands on it: the middle of a portrait screen, from a little
+/// below the top bar to a little above the buttons, as the background is painted. Its darkest and
+/// its lightest colours are those at the 5th and the 95th percentile of its lightness.
 struct Ground {
   std::string_view name;
-  float darkest, lightest;  ///< Its 5th and 95th percentile.
+  Color darkest, lightest;
 
   static std::vector<Ground> All() {
     std::vector<Ground> grounds;
     for (std::string_view name : kBackgrounds) {
       const auto picture = PaintBackground(name, {540, 960});
-      std::vector<float> lightness;
+      std::vector<std::pair<float, const uint8_t*>> pixels;
       for (int y = picture->height / 5; y < picture->height * 17 / 20; ++y) {
         for (int x = 0; x < picture->width; ++x) {
-          lightness.push_back(SeenNut::Lightness(&picture->pixels[(y * picture->width + x) * 4]));
+          const uint8_t* pixel = &picture->pixels[(y * picture->width + x) * 4];
+          pixels.emplace_back(SeenNut::Lightness(pixel), pixel);
         }
       }
-      std::ranges::sort(lightness);
-      grounds.push_back(
-          {name, lightness[lightness.size() / 20], lightness[lightness.size() * 19 / 20]});
+      std::ranges::sort(pixels);
+      const auto color = [&](size_t at) {
+        const uint8_t* pixel = pixels[at].second;
+        return Color(pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, 1);
+      };
+      grounds.push_back({name, color(pixels.size() / 20), color(pixels.size() * 19 / 20)});
     }
     return grounds;
   }
 };
 
-/// The lightness along a nut's silhouette as the board's camera sees it: of the whole pixels that
-/// border on what lies around it.
-struct NutEdge {
-  std::string_view skin;
-  int color;
-  float darkest, lightest;  ///< Its 10th and 90th percentile.
+/// The lightness on either side of a nut's silhouette as the board's camera sees it on a ground:
+/// of its whole pixels that border on the ground, and of the pixels of ground that border on the
+/// nut.
+struct Silhouette {
+  float insideDarkest, insideLightest;    ///< The 10th and 90th percentile.
+  float outsideDarkest, outsideLightest;  ///< The same.
 
-  static NutEdge Of(std::string_view skin, int color, int size) {
+  static Silhouette Of(std::string_view skin, int color, int size, Color ground) {
     const Model nut = NutModel(skin, color);
     const StillPart part{nut.mesh, nut.material, glm::mat4_cast(Euler(kSeatedRotation))};
-    const Texture seen = RenderStill(std::array{part}, Euler(20, 0, 0), {size, size});
-    const auto alpha = [&](int x, int y) { return seen.pixels[(y * size + x) * 4 + 3]; };
-    std::vector<float> edge;
+    const Texture alone = RenderStill(std::array{part}, Euler(20, 0, 0), {size, size});
+    const Texture seen =
+        RenderStill(std::array{part}, Euler(20, 0, 0), {size, size}, 0.94f, ground);
+    const auto alpha = [&](int x, int y) { return alone.pixels[(y * size + x) * 4 + 3]; };
+    const auto nextTo = [&](int x, int y, auto is) {
+      return is(alpha(x - 1, y)) || is(alpha(x + 1, y)) || is(alpha(x, y - 1)) ||
+             is(alpha(x, y + 1));
+    };
+    const auto open = [](int a) { return a < 255; };
+    // The screen's one sample a pixel sees what most of the still's samples see.
+    const auto covered = [](int a) { return a >= 128; };
+    std::vector<float> inside, outside;
     for (int y = 1; y + 1 < size; ++y) {
       for (int x = 1; x + 1 < size; ++x) {
-        if (alpha(x, y) < 255) continue;
-        if (std::min({alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)}) == 255) {
-          continue;
-        }
-        edge.push_back(SeenNut::Lightness(&seen.pixels[(y * size + x) * 4]));
+        const float lightness = SeenNut::Lightness(&seen.pixels[(y * size + x) * 4]);
+        if (alpha(x, y) == 255 && nextTo(x, y, open)) inside.push_back(lightness);
+        if (!covered(alpha(x, y)) && nextTo(x, y, covered)) outside.push_back(lightness);
       }
     }
-    std::ranges::sort(edge);
-    return {skin, color, edge[edge.size() / 10], edge[edge.size() * 9 / 10]};
+    std::ranges::sort(inside);
+    std::ranges::sort(outside);
+    return {inside[inside.size() / 10], inside[inside.size() * 9 / 10],
+            outside[outside.size() / 10], outside[outside.size() * 9 / 10]};
+  }
+
+  /// The least step of lightness between the ground and the silhouette: from the ground to its
+  /// shadow, or from that shadow up to the nut.
+  float Step(float ground) const {
+    return std::max(ground - outsideLightest, insideDarkest - outsideLightest);
   }
 };
 
 // Every nut must stand apart from every ground that a stage can be drawn on, by a step of lightness
-// along its silhouette that an eye cannot miss: a purple nut once all but sank into the plum of a
-// hard stage, a red one into the pink of the studio.
+// at its silhouette that an eye cannot miss: a purple nut once all but sank into the plum of a hard
+// stage, a red one into the pink of the studio. The shadow that the screen lays on the ground close
+// around it makes that step, down from the ground or up from the shadow to the nut, and nothing
+// darker is drawn on the nut itself.
 TEST(Art, EveryNutStandsApartFromEveryGroundAlongItsSilhouette) {
   constexpr float kApart = 0.12f;
-  const std::vector<Ground> grounds = Ground::All();
-  std::vector<NutEdge> edges;
-  for (std::string_view skin : kNutSkins) {
-    for (int color = 1; color <= Colours::kCount; ++color) {
-      for (int size : {64, 96}) edges.push_back(NutEdge::Of(skin, color, size));
-    }
-  }
-
   std::string table;
   int pairs = 0;
-  for (const NutEdge& edge : edges) {
-    for (const Ground& ground : grounds) {
-      ++pairs;
-      const float apart = std::max(ground.darkest - edge.lightest, edge.darkest - ground.lightest);
-      if (apart >= kApart) continue;
-      table += testing::PrintToString(edge.skin) + " colour " + std::to_string(edge.color) +
-               " on " + std::string(ground.name) + ": edge " + std::to_string(edge.darkest) + ".." +
-               std::to_string(edge.lightest) + ", ground " + std::to_string(ground.darkest) + ".." +
-               std::to_string(ground.lightest) + "\n";
+  for (const Ground& ground : Ground::All()) {
+    for (const Color shade : {ground.darkest, ground.lightest}) {
+      for (std::string_view skin : kNutSkins) {
+        for (int color = 1; color <= Colours::kCount; ++color) {
+          for (int size : {64, 96}) {
+            ++pairs;
+            const Silhouette edge = Silhouette::Of(skin, color, size, shade);
+            if (edge.Step(Lightness(shade)) >= kApart) continue;
+            table += fmt::format(
+                "{} colour {} at {} on {} ({:.2f}): nut {:.2f}..{:.2f}, ground "
+                "{:.2f}..{:.2f}\n",
+                skin, color, size, ground.name, Lightness(shade), edge.insideDarkest,
+                edge.insideLightest, edge.outsideDarkest, edge.outsideLightest);
+          }
+        }
+      }
     }
   }
-  EXPECT_EQ(pairs, int(kNutSkins.size() * 9 * 2 * kBackgrounds.size()));
+  EXPECT_EQ(pairs, int(kBackgrounds.size() * 2 * kNutSkins.size() * Colours::kCount * 2));
   EXPECT_EQ(table, "") << "pairs that do not stand apart by " << kApart;
 }
 

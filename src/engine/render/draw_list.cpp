@@ -188,7 +188,7 @@ MeshInstance SurfaceOf(const Material& material, const PropertyBlock& overrides)
           .metallic = Clamp01(value(ShaderProperty::Metallic).r),
           .glossiness = Clamp01(value(ShaderProperty::Glossiness).r),
           .dissolve = value(ShaderProperty::Dissolve).r,
-          .contour = material.contoured ? 1.f : 0.f};
+          .castsShadow = material.castsShadow ? 1.f : 0.f};
 }
 
 DrawList BuildDrawList() {

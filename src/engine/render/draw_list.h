@@ -47,7 +47,7 @@ struct MeshInstance {
   Vec4 color{1};  ///< Linear when lit, sRGB when unlit.
   Vec3 glow{0};   ///< Emission, linear.
   float metallic = 0, glossiness = 0, dissolve = 0;
-  float contour = 0;  ///< 1 for Material::contoured.
+  float castsShadow = 0;  ///< 1 for Material::castsShadow.
   /// A light of this colour on the surface, strongest on its lit parts. It lifts the surface's own
   /// colour, so that a red stays red while it shines, and keeps its relief.
   Vec3 shine{0};

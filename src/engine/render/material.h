@@ -74,9 +74,9 @@ class Material : public PropertyBlock {
   TexturePtr texture;
   /// Makes the surface count as so much farther away, which keeps an outline behind its owner.
   float depthOffset = 0;
-  /// Gets a thin dark rim along its outline on the screen, which parts it from any ground: for the
-  /// pieces. Only opaque lit surfaces have one (see kContour in studio.h).
-  bool contoured = false;
+  /// Lays a soft shadow on the ground close around it on the screen, which sets it apart from any
+  /// ground: for the pieces. Only opaque lit surfaces do (see kShadowDepth in studio.h).
+  bool castsShadow = false;
   /// Blended surfaces are drawn in this order, and within one order from back to front.
   int order = 0;
 

@@ -1,6 +1,8 @@
 #include "engine/render/still.h"
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include "engine/render/studio.h"
 
@@ -39,22 +41,20 @@ struct Sample {
   float depth = kFarthest;
 };
 
-std::vector<Triangle> Project(std::span<const StillPart> parts, Quat cameraRotation, Vec2 size,
-                              float fill) {
+/// The parts in the camera's frame, with the parts that own their triangles.
+std::pair<Mesh, std::vector<const StillPart*>> Seen(std::span<const StillPart> parts,
+                                                    const Mat4& view) {
   Mesh seen;
   std::vector<const StillPart*> owners;
   for (const StillPart& part : parts) {
-    seen.Append(*part.mesh, glm::mat4_cast(glm::conjugate(cameraRotation)) * part.placement);
+    seen.Append(*part.mesh, view * part.placement);
     owners.resize(seen.TriangleCount(), &part);
   }
+  return {std::move(seen), std::move(owners)};
+}
 
-  const Bounds bounds = seen.GetBounds();
-  const float scale = fill / 2 * std::min(size.x / bounds.extents.x, size.y / bounds.extents.y);
-  for (Vertex& vertex : seen.vertices) {
-    vertex.position =
-        (vertex.position - bounds.center) * Vec3(scale, -scale, 1) + Vec3(size / 2.f, 0);
-  }
-
+/// The triangles whose fronts face the camera, their corners placed in samples from the top left.
+std::vector<Triangle> Facing(const Mesh& seen, const std::vector<const StillPart*>& owners) {
   std::vector<Triangle> triangles;
   for (size_t i = 0; i < owners.size(); ++i) {
     const auto corner = [&](int index) { return seen.vertices[seen.indices[3 * i + index]]; };
@@ -94,8 +94,12 @@ Color Shade(const Triangle& triangle, Vec2 point) {
                           : kTransparent;
   MeshInstance surface = SurfaceOf(material);
   surface.shine = triangle.part->shine;
-  return studio.Shade(surface, paint, UnitOrZero(triangle.Blend(&Vertex::normal, weights)),
-                      Clamp01(triangle.Blend(&Vertex::shade, weights)));
+  const Color shown =
+      studio.Shade(surface, paint, UnitOrZero(triangle.Blend(&Vertex::normal, weights)),
+                   Clamp01(triangle.Blend(&Vertex::shade, weights)));
+  if (triangle.part->greyOut == 0) return shown;
+  // lit.frag's depths: the pieces keep more of their light than the bolts.
+  return Veiled(shown, triangle.part->greyOut, Lerp(0.4f, 0.75f, surface.metallic));
 }
 
 /// The mean of a pixel's samples. A run of them on one triangle is shaded only once.
@@ -113,45 +117,99 @@ Color Resolve(const std::vector<Sample>& samples, int width, glm::ivec2 pixel) {
   return shaded ? (sum * (1 / sum.a)).WithAlpha(sum.a / (kFineness * kFineness)) : kTransparent;
 }
 
-/// Whether the pixel shows a contoured surface, as the screen's one sample at its middle would: by
-/// the most of its samples.
-bool OnPiece(const std::vector<Sample>& samples, glm::ivec2 size, glm::ivec2 pixel) {
-  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return false;
-  int contoured = 0;
+/// What a pixel shows, as the screen's one sample at its middle would: by the most of its samples.
+enum class Shows { Ground, Piece, Other };
+
+Shows ShownAt(const std::vector<Sample>& samples, glm::ivec2 size, glm::ivec2 pixel) {
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return Shows::Ground;
+  int covered = 0, pieces = 0;
   for (int i = 0; i < kFineness * kFineness; ++i) {
     const glm::ivec2 at = pixel * kFineness + glm::ivec2(i % kFineness, i / kFineness);
     const Triangle* triangle = samples[at.y * size.x * kFineness + at.x].triangle;
-    contoured += triangle && triangle->part->material->contoured;
+    covered += triangle != nullptr;
+    pieces += triangle && triangle->part->material->castsShadow;
   }
-  return 2 * contoured >= kFineness * kFineness;
+  if (2 * covered < kFineness * kFineness) return Shows::Ground;
+  return 2 * pieces >= covered ? Shows::Piece : Shows::Other;
 }
 
-/// Whether the pixel is a piece's contour, as smooth.frag has it: within two pixels of anything
-/// else.
-bool IsContour(const std::vector<Sample>& samples, glm::ivec2 size, glm::ivec2 pixel) {
-  if (!OnPiece(samples, size, pixel)) return false;
-  for (int y = -2; y <= 2; ++y) {
-    for (int x = -2; x <= 2; ++x) {
-      if (x * x + y * y <= 4 && !OnPiece(samples, size, pixel + glm::ivec2(x, y))) return true;
+/// The pixels of the samples, over the ground when there is one (a function of the pixel from the
+/// top left), with the shadow that smooth.frag lays on it around the pieces.
+Texture Picture(const std::vector<Triangle>& triangles, glm::ivec2 size,
+                const std::function<Color(glm::ivec2)>& ground,
+                const std::function<void(glm::ivec2, const StillPart*)>& tell = nullptr) {
+  const glm::ivec2 fineSize = size * kFineness;
+  std::vector<Sample> samples(fineSize.x * fineSize.y);
+  for (const Triangle& triangle : triangles) Cover(triangle, fineSize, samples);
+  if (tell) {
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        // The part of its first sample that shows one.
+        const Triangle* triangle = nullptr;
+        for (int i = 0; !triangle && i < kFineness * kFineness; ++i) {
+          const glm::ivec2 at =
+              glm::ivec2(x, y) * kFineness + glm::ivec2(i % kFineness, i / kFineness);
+          triangle = samples[at.y * fineSize.x + at.x].triangle;
+        }
+        const bool ground = ShownAt(samples, size, {x, y}) == Shows::Ground;
+        tell({x, y}, ground || !triangle ? nullptr : triangle->part);
+      }
     }
   }
-  return false;
+  return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
+    const glm::ivec2 pixel = uv * Vec2(size);
+    const Color own = Resolve(samples, fineSize.x, pixel);
+    if (!ground) return own;
+    const Color shown = (own * own.a + ground(pixel) * (1 - own.a)).WithAlpha(1);
+    if (ShownAt(samples, size, pixel) != Shows::Ground) return shown;
+    float around = 0;
+    for (const auto& [offset, weight] : kShadowTaps) {
+      around += weight * float(ShownAt(samples, size, pixel + offset) == Shows::Piece);
+    }
+    const float shadow =
+        kShadowDepth * glm::smoothstep(0.f, 1.f, std::min(around / kCoverForFull, 1.f));
+    return (shown * (1 - shadow)).WithAlpha(1);
+  }));
 }
 
 }  // namespace
 
 Texture RenderStill(std::span<const StillPart> parts, Quat cameraRotation, glm::ivec2 size,
-                    float fill) {
+                    float fill, std::optional<Color> ground) {
   const glm::ivec2 fineSize = size * kFineness;
-  const std::vector<Triangle> triangles = Project(parts, cameraRotation, fineSize, fill);
-  std::vector<Sample> samples(fineSize.x * fineSize.y);
-  for (const Triangle& triangle : triangles) Cover(triangle, fineSize, samples);
+  auto [seen, owners] = Seen(parts, glm::mat4_cast(glm::conjugate(cameraRotation)));
+  const Bounds bounds = seen.GetBounds();
+  const float scale =
+      fill / 2 * std::min(fineSize.x / bounds.extents.x, fineSize.y / bounds.extents.y);
+  for (Vertex& vertex : seen.vertices) {
+    vertex.position =
+        (vertex.position - bounds.center) * Vec3(scale, -scale, 1) + Vec3(Vec2(fineSize) / 2.f, 0);
+  }
+  if (!ground) return Picture(Facing(seen, owners), size, nullptr);
+  return Picture(Facing(seen, owners), size, [&](glm::ivec2) { return *ground; });
+}
 
-  return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
-    const glm::ivec2 pixel = uv * Vec2(size);
-    const Color shown = Resolve(samples, fineSize.x, pixel);
-    return IsContour(samples, size, pixel) ? kContour.WithAlpha(shown.a) : shown;
-  }));
+Texture RenderView(std::span<const StillPart> parts, const Mat4& view, const Mat4& projection,
+                   glm::ivec2 size, const Texture& ground, float groundGreyOut,
+                   std::vector<int>* shown) {
+  const Vec2 fineSize = size * kFineness;
+  auto [seen, owners] = Seen(parts, view);
+  for (Vertex& vertex : seen.vertices) {
+    const Vec4 clip = projection * Vec4(vertex.position, 1);
+    const Vec3 device = Vec3(clip) / clip.w;
+    vertex.position =
+        Vec3((device.x + 1) / 2 * fineSize.x, (1 - device.y) / 2 * fineSize.y, device.z);
+  }
+  if (shown) shown->assign(size.x * size.y, -1);
+  const auto tell = [&](glm::ivec2 pixel, const StillPart* part) {
+    if (part) (*shown)[pixel.y * size.x + pixel.x] = int(part - parts.data());
+  };
+  return Picture(
+      Facing(seen, owners), size,
+      [&](glm::ivec2 pixel) {
+        return Veiled(ground.Sample((Vec2(pixel) + 0.5f) / Vec2(size)), groundGreyOut);
+      },
+      shown ? tell : std::function<void(glm::ivec2, const StillPart*)>());
 }
 
 }  // namespace engine

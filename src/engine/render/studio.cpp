@@ -173,4 +173,13 @@ Color Studio::Shade(const MeshInstance& surface, Color paint, Vec3 normal, float
   return {shown.r, shown.g, shown.b, surface.color.a};
 }
 
+Color Veiled(Color color, float weight, float depth) {
+  weight *= depth;
+  const Vec3 rgb{color.r, color.g, color.b};
+  const Vec3 drained =
+      Lerp(rgb, Vec3(glm::dot(rgb, Vec3(0.2126f, 0.7152f, 0.0722f))), 0.3f * weight * depth) *
+      (1 - 0.9f * weight);
+  return {drained.r, drained.g, drained.b, color.a};
+}
+
 }  // namespace engine

@@ -13,9 +13,30 @@ namespace engine {
 /// Where the key light is when the scene has none, in the camera's frame.
 inline constexpr Vec3 kDefaultToLight{-0.32f, 0.53f, -0.785f};
 
-/// The colour of a piece's contour (Material::contoured): near black, which parts it from the
-/// darkest ground as from the lightest. smooth.frag draws it within two pixels of anything else.
-inline constexpr Color kContour{0.024f, 0.02f, 0.03f};
+/// The screen lays a soft shadow on the ground close around the pieces (Material::castsShadow,
+/// smooth.frag): it takes kShadowDepth of the ground's light beside a piece, where the pixels of a
+/// piece at these offsets and with these weights add up to kCoverForFull, and less farther out.
+inline constexpr float kShadowDepth = 0.9f, kCoverForFull = 0.15f;
+struct ShadowTap {
+  glm::ivec2 offset;
+  float weight;
+};
+inline constexpr std::array<ShadowTap, 12> kShadowTaps{{{{1, 0}, 0.1f},
+                                                        {{-1, 0}, 0.1f},
+                                                        {{0, 1}, 0.1f},
+                                                        {{0, -1}, 0.1f},
+                                                        {{1, 1}, 0.05f},
+                                                        {{-1, 1}, 0.05f},
+                                                        {{1, -1}, 0.05f},
+                                                        {{-1, -1}, 0.05f},
+                                                        {{2, 0}, 0.05f},
+                                                        {{-2, 0}, 0.05f},
+                                                        {{0, 2}, 0.05f},
+                                                        {{0, -2}, 0.05f}}};
+
+/// A colour as the screen shows it behind a grey-out of that weight, `depth` as far back as the
+/// surface steps: Veiled() in common.glsl.
+Color Veiled(Color color, float weight, float depth = 1);
 
 inline Vec3 ToLinear(Color color) {
   return {color.r * color.r, color.g * color.g, color.b * color.b};

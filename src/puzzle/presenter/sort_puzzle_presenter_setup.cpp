@@ -198,6 +198,7 @@ void SortPuzzlePresenter::SetPlateStage() {
       partner.SetPlateGimmickTypeId(PlateGimmickType::Right);
       partner.SetPlatePairModel(&piece);
       piece.SetPlatePairModel(&partner);
+      piece.View()->JoinPlate(*containers[index]->View(), *containers[index + 1]->View(), slot);
     }
   }
 }

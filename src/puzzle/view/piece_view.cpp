@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <glm/gtx/quaternion.hpp>
+
 #include "engine/flow/motion.h"
 #include "foundation/audio_manager.h"
 #include "integration/vibrate_manager.h"
@@ -226,6 +228,38 @@ float PieceView::CalculateMoveDuration(Vec3 pos1, Vec3 pos2) {
 
 void PieceView::ShowPlate(bool isShowPlate) { SetShown(*_plateScaleHolderOrigin, isShowPlate); }
 
+void PieceView::JoinPlate(PieceContainerView& own, PieceContainerView& partner, int slot) {
+  _plateJoint = PlateJoint{own, partner, slot};
+  LayPlate();
+}
+
+void PieceView::OnLateFrame() {
+  if (_plateJoint && _plateJoint->own && _plateJoint->partner) LayPlate();
+}
+
+void PieceView::LayPlate() {
+  Object& plate = *_plateScaleHolderOrigin;
+  const PiecePose own = _plateJoint->own->GetPiecePutPositionAndRotation(_plateJoint->slot);
+  const Vec3 partner =
+      _plateJoint->partner->GetPiecePutPositionAndRotation(_plateJoint->slot).position;
+  // The way as it is once this piece sits in its slot, wherever the piece is on its way there.
+  const Vec3 way =
+      glm::conjugate(own.rotation) * (partner - own.position) / plate.Parent()->Scale();
+  const float length = glm::length(way);
+  if (length < kSamePlace || glm::distance(way, _plateWay) < kSamePlace) return;
+  if (_plateWay == Vec3(0)) _plateWay = 2.f * plate.LocalPosition();  // As the template made it.
+  const float made = glm::length(_plateWay);
+  Object& board = *plate.FindChild("Board");
+  const float stretch = board.LocalScale().x * length / made;
+  _plateWay = way;
+  // The plate rocks and shrinks about the middle of the way, and the plank is drawn out along it.
+  plate.SetLocalPosition(way / 2.f);
+  plate.SetLocalRotation(glm::rotation(kRight, way / length));
+  board.SetLocalPosition(-kRight * length / 2.f);
+  board.SetLocalScale(Vec3(stretch, 1, 1));
+  _plateHideEffect->GetObject().SetLocalPosition(way / 2.f);
+}
+
 bool PieceView::IsPlateShow() const {
   return SquaredDistance(_plateScaleHolderOrigin->LocalScale(), Vec3(0)) > kSamePlace;
 }
@@ -244,6 +278,7 @@ void PieceView::RemovePlateWithMotion() {
   Object& plate = *_plateScaleHolderOrigin;
   Object& effect = _plateHideEffect->GetObject();
   _plateTween.Complete();
+  _plateJoint.reset();
 
   // The piece is free from now on; should it be moved at once, the plate stays with the bolt.
   if (_currentContainer) {

@@ -9,6 +9,8 @@
 // In its own frame a piece's bolt runs along z, pointing down.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 
 #include "engine/core/object.h"
@@ -67,6 +69,10 @@ class PieceView : public Component {
   // The plate, which the left piece of a pair carries.
 
   void ShowPlate(bool isShowPlate);
+  /// Lays the plate's plank from this piece's slot to the same slot of `partner` wherever the
+  /// layout puts that bolt, now and whenever it moves: the plank is made for the next bolt in the
+  /// same row, and a pair may stand at the end of one row and the start of the next.
+  void JoinPlate(PieceContainerView& own, PieceContainerView& partner, int slot);
   bool IsPlateShow() const;
   void DoVibratePlate();
   void RemovePlateWithMotion();
@@ -80,6 +86,8 @@ class PieceView : public Component {
   void DisableShining();
   void EnableTutorialFocus();
   void DisableTutorialFocus();
+
+  void OnLateFrame() override;
 
   // Wired by the template.
   Ref<Object> _pieceScaleOrigin;
@@ -106,6 +114,14 @@ class PieceView : public Component {
   Tween _moveTween, _moveDelayTween;
   Tween _hideTween, _plateTween;
   Ref<PieceSkinView> _pieceSkinView;
+  /// The bolts and the slot that the plate joins, while it does.
+  struct PlateJoint {
+    Ref<PieceContainerView> own, partner;
+    int slot;
+  };
+  std::optional<PlateJoint> _plateJoint;
+  Vec3 _plateWay{0};  ///< Where the plank was last laid to, in the plate's frame.
+  void LayPlate();
 };
 
 }  // namespace pellow::Rozev::SortPuzzle

@@ -168,7 +168,7 @@ constexpr std::array<NutSkin, kNutSkins.size()> kSkins{{
 Model Hidden(Mesh mesh) {
   const MaterialPtr material =
       MakeMaterial(kSlate, {.glossiness = 0.7f, .paint = QuestionMarkPaint});
-  material->contoured = true;
+  material->castsShadow = true;
   return {std::make_shared<Mesh>(std::move(mesh)), material};
 }
 
@@ -206,7 +206,7 @@ Model NutModel(std::string_view skin, int colorId) {
             if (colorId == kWhiteColorId && finish.paint == SwirlPaint)
               finish.paint = WhiteSwirlPaint;
             MaterialPtr material = MakeMaterial(color, finish);
-            material->contoured = true;
+            material->castsShadow = true;
             return material;
           })};
 }

@@ -11,26 +11,32 @@ bool HasMeshes(const CameraPass& pass) { return !pass.opaque.empty() || !pass.bl
 
 /// What Greyed() in common.glsl does.
 Vec3 Greyed(Color color, float weight) {
-  const Vec3 rgb{color.r, color.g, color.b};
-  const Vec3 drained =
-      Lerp(rgb, Vec3(glm::dot(rgb, Vec3(0.2126f, 0.7152f, 0.0722f))), 0.3f * weight);
-  return drained * (1 - 0.9f * weight);
+  const Color veiled = Veiled(color, weight);
+  return {veiled.r, veiled.g, veiled.b};
 }
 
-void Clear(const CameraPass& pass) {
+/// In the scene's picture, the alpha of a pixel says what it shows, for the shadow that smooth.frag
+/// lays on the ground around the pieces: 0 the ground, which a clear leaves; 1 a piece, which casts
+/// the shadow (Material::castsShadow); 0.5 any other opaque surface. Nothing that is blended over
+/// them, see-through or a particle, changes what it says. In the window, alpha is opaque.
+void Clear(const CameraPass& pass, bool intoScene) {
   if (pass.clearFlags == ClearFlags::Nothing) return;
   const Vec3 color = Greyed(pass.backgroundColor, pass.greyOut);
-  glClearColor(color.r, color.g, color.b, 1);
+  glClearColor(color.r, color.g, color.b, intoScene ? 0 : 1);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 }
 
+/// Whether a drawing writes the alpha of the scene's picture (see Clear()).
+void WritesAlpha(bool writes) { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, writes); }
+
 /// How far the bars around the picture step back.
 constexpr float kSurroundVeil = 0.25f;
 
-void ClearToBlack() {
+void ClearToBlack(bool intoScene) {
   glDisable(GL_SCISSOR_TEST);
-  Clear({.clearFlags = ClearFlags::SolidColor, .backgroundColor = kBlack});
+  Clear({.clearFlags = ClearFlags::SolidColor, .backgroundColor = kBlack}, intoScene);
 }
 
 /// The part of a picture, about its middle, that covers the screen without being stretched.
@@ -64,9 +70,10 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
 
   // Only meshes have edges to smooth; without any, the cameras draw straight into the window.
   const bool smooths = std::ranges::any_of(list.passes, HasMeshes);
+  _intoScene = smooths;
   if (smooths) {
     _sceneTarget.Bind(size);
-    ClearToBlack();
+    ClearToBlack(true);
   } else {
     DrawSurround(list, origin);
   }
@@ -78,6 +85,8 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
   }
 
   if (smooths) {
+    _intoScene = false;
+    WritesAlpha(true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DrawSurround(list, origin);
     SetViewport(origin);
@@ -90,7 +99,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size) {
 
 void Renderer::Draw(const CameraPass& pass) {
   SetClip(Rect::Between(Vec2(0), _size));
-  Clear(pass);
+  Clear(pass, _intoScene);
   Draw(pass.behind, pass.greyOut);
 
   if (!HasMeshes(pass)) return;
@@ -115,7 +124,10 @@ void Renderer::Draw(const MeshBatch& batch, const CameraPass& pass) {
   program.Set("uHasPaint", batch.texture ? 1.f : 0.f);
   if (batch.texture) program.Set("uCoveringPart", CoveringPart(*batch.texture, _size));
 
-  SetEnabled(GL_BLEND, batch.shading != Shading::Lit && batch.shading != Shading::Backdrop);
+  const bool opaque = batch.shading == Shading::Lit || batch.shading == Shading::Backdrop;
+  SetEnabled(GL_BLEND, !opaque);
+  program.Set("uOpaque", batch.shading == Shading::Lit ? 1.f : 0.f);
+  WritesAlpha(opaque || !_intoScene);
   glDepthMask(batch.shading == Shading::Lit);
   _uploads.Bind(batch.texture);
   _uploads.Bind(batch);
@@ -125,6 +137,7 @@ void Renderer::Draw(const MeshBatch& batch, const CameraPass& pass) {
 
 void Renderer::Draw(const std::vector<CanvasItem>& canvases, float greyOut) {
   glEnable(GL_BLEND);
+  WritesAlpha(!_intoScene);
   for (const CanvasItem& canvas : canvases) {
     _uploads.Bind(canvas);
     for (const CanvasBatch& batch : canvas.batches) {
@@ -147,7 +160,7 @@ void Renderer::Draw(const std::vector<CanvasItem>& canvases, float greyOut) {
 void Renderer::DrawSurround(const DrawList& list, glm::ivec2 origin) {
   const auto main = std::ranges::find_if(
       list.passes, [](const CameraPass& pass) { return !pass.behind.empty(); });
-  if (origin == glm::ivec2(0) || main == list.passes.end()) return ClearToBlack();
+  if (origin == glm::ivec2(0) || main == list.passes.end()) return ClearToBlack(false);
 
   const float veil = std::max(main->greyOut, kSurroundVeil);
   const Vec3 color = Greyed(main->backgroundColor, veil);

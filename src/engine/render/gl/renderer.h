@@ -42,6 +42,8 @@ class Renderer {
   std::optional<Studio> _studio;
   TextureHandle _studioBall;
   glm::ivec2 _origin{0}, _size{0};
+  /// Drawing into the scene's picture, whose alpha is for smooth.frag (see Clear()).
+  bool _intoScene = false;
 };
 
 }  // namespace engine::gl
