@@ -156,19 +156,43 @@ Texture Picture(const std::vector<Triangle>& triangles, glm::ivec2 size,
       }
     }
   }
+  // The mark that each pixel leaves in the alpha of the scene's picture (Renderer's Clear()).
+  std::vector<float> marks(size.x * size.y);
+  std::vector<uint8_t> grounds(size.x * size.y);
+  if (ground) {
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const Shows shows = ShownAt(samples, size, {x, y});
+        grounds[y * size.x + x] = shows == Shows::Ground;
+        marks[y * size.x + x] = shows == Shows::Piece   ? kPieceMark
+                                : shows == Shows::Other ? kOtherOpaqueMark
+                                                        : 0;
+      }
+    }
+  }
+  // What the screen's filter reads at a corner between four pixels: their mean mark, the ground
+  // beyond the picture's edge.
+  const auto markAt = [&](Vec2 corner) {
+    const glm::ivec2 first = glm::ivec2(glm::floor(corner - 0.5f));
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) {
+      const glm::ivec2 pixel = first + glm::ivec2(i % 2, i / 2);
+      const bool within = pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y;
+      sum += within ? marks[pixel.y * size.x + pixel.x] : 0;
+    }
+    return sum / 4;
+  };
   return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
     const glm::ivec2 pixel = uv * Vec2(size);
     const Color own = Resolve(samples, fineSize.x, pixel);
     if (!ground) return own;
     const Color shown = (own * own.a + ground(pixel) * (1 - own.a)).WithAlpha(1);
-    if (ShownAt(samples, size, pixel) != Shows::Ground) return shown;
+    if (!grounds[pixel.y * size.x + pixel.x]) return shown;
     float around = 0;
     for (const auto& [offset, weight] : kShadowTaps) {
-      around += weight * float(ShownAt(samples, size, pixel + offset) == Shows::Piece);
+      around += weight * markAt(Vec2(pixel) + 0.5f + offset);
     }
-    const float shadow =
-        kShadowDepth * glm::smoothstep(0.f, 1.f, std::min(around / kCoverForFull, 1.f));
-    return (shown * (1 - shadow)).WithAlpha(1);
+    return (shown * (1 - kShadowDepth * std::min(around, 1.f))).WithAlpha(1);
   }));
 }
 

@@ -6,6 +6,8 @@
 // is close to sRGB and far cheaper. content/shaders/lit.frag does what Shade() does.
 #pragma once
 
+#include <array>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -14,25 +16,42 @@ namespace engine {
 inline constexpr Vec3 kDefaultToLight{-0.32f, 0.53f, -0.785f};
 
 /// The screen lays a soft shadow on the ground close around the pieces (Material::castsShadow,
-/// smooth.frag): it takes kShadowDepth of the ground's light beside a piece, where the pixels of a
-/// piece at these offsets and with these weights add up to kCoverForFull, and less farther out.
-inline constexpr float kShadowDepth = 0.9f, kCoverForFull = 0.15f;
+/// smooth.frag), darkest at their silhouette and gone some six pixels out. It takes kShadowDepth of
+/// the ground's light where the taps below add up to 1 or more, and that share of it where less.
+inline constexpr float kShadowDepth = 0.9f;
+/// What the alpha of the scene's picture holds: 0 the ground, kPieceMark a piece, and the least
+/// step that it can hold for any other opaque surface, so that a tap that filters four pixels
+/// together says how many of them show a piece whatever else they show.
+inline constexpr float kPieceMark = 1, kOtherOpaqueMark = 1.f / 255;
+
+/// A tap reads the mean mark of the four pixels around a corner, `offset` from a pixel's middle.
 struct ShadowTap {
-  glm::ivec2 offset;
+  Vec2 offset;
   float weight;
 };
-inline constexpr std::array<ShadowTap, 12> kShadowTaps{{{{1, 0}, 0.1f},
-                                                        {{-1, 0}, 0.1f},
-                                                        {{0, 1}, 0.1f},
-                                                        {{0, -1}, 0.1f},
-                                                        {{1, 1}, 0.05f},
-                                                        {{-1, 1}, 0.05f},
-                                                        {{1, -1}, 0.05f},
-                                                        {{-1, -1}, 0.05f},
-                                                        {{2, 0}, 0.05f},
-                                                        {{-2, 0}, 0.05f},
-                                                        {{0, 2}, 0.05f},
-                                                        {{0, -2}, 0.05f}}};
+namespace detail {
+/// The taps are its corner turned and mirrored every way that gives another. The nearest ring
+/// reads the eight pixels around a pixel and weighs most: right beside a piece, the ground takes
+/// nearly all of the shadow however little of the piece lies there, as at a corner.
+struct ShadowRing {
+  Vec2 corner;
+  float weight;
+};
+inline constexpr std::array<ShadowRing, 4> kShadowRings{
+    {{{0.5f, 0.5f}, 0.3f}, {{2.5f, 0.5f}, 0.093f}, {{3.5f, 2.5f}, 0.103f}, {{5.5f, 0.5f}, 0.053f}}};
+constexpr auto ShadowTaps() {
+  std::array<ShadowTap, 28> taps{};
+  size_t count = 0;
+  for (const auto& [corner, weight] : kShadowRings) {
+    const float a = corner.x, b = corner.y;
+    const std::array<Vec2, 8> turned{
+        {{a, b}, {-b, a}, {-a, -b}, {b, -a}, {b, a}, {-a, b}, {-b, -a}, {a, -b}}};
+    for (size_t i = 0; i < (a == b ? 4 : 8); ++i) taps[count++] = {turned[i], weight};
+  }
+  return taps;
+}
+}  // namespace detail
+inline constexpr std::array<ShadowTap, 28> kShadowTaps = detail::ShadowTaps();
 
 /// A colour as the screen shows it behind a grey-out of that weight, `depth` as far back as the
 /// surface steps: Veiled() in common.glsl.
