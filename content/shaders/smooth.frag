@@ -10,18 +10,32 @@ in vec2 vUv;
 
 out vec4 oColor;
 
-vec4 At(vec2 offset) { return texture(uTexture, vUv + offset * uPixel); }
+vec4 At(vec2 offset) { return textureLod(uTexture, vUv + offset * uPixel, 0.0); }
 
-// How much of a piece lies around this pixel: each tap filters the marks of the four pixels around
-// a corner together, so that a piece's share falls off smoothly with the distance. Studio's
-// kShadowTaps, which SHADOW_TAPS lists as (offset, weight).
+// How much of a piece lies around this pixel: the eight pixels next to it one by one, then the
+// halved picture, so that a piece's share falls off smoothly with the distance. Studio's
+// kNearShadowTaps, and its four far taps filtered in the halved picture: those lie half a pixel of
+// it away from this pixel's middle there, diagonally, so that together they weigh its 3 by 3 pixels
+// around by (1 - f, 1, f) across and the same down, f this pixel's place between them.
 float PieceAround(vec2 here) {
-  const vec3 kTaps[] = vec3[](SHADOW_TAPS);
+  const vec3 kNear[] = vec3[](NEAR_SHADOW_TAPS);
   float around = 0.0;
-  for (int i = 0; i < kTaps.length(); ++i) {
-    around += kTaps[i].z * texture(uTexture, (here + kTaps[i].xy) * uPixel).a;
+  for (int i = 0; i < kNear.length(); ++i) {
+    around += kNear[i].z * texelFetch(uTexture, ivec2(here + kNear[i].xy), 0).a;
   }
-  return around;
+  ivec2 last = textureSize(uTexture, kShadowLevel) - 1;
+  vec2 corner = here / float(1 << kShadowLevel) - 1.0;
+  ivec2 first = ivec2(floor(corner));
+  vec2 f = corner - floor(corner);
+  vec3 across = vec3(1.0 - f.x, 1.0, f.x), down = vec3(1.0 - f.y, 1.0, f.y);
+  float far = 0.0;
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      ivec2 pixel = clamp(first + ivec2(x, y), ivec2(0), last);
+      far += across[x] * down[y] * texelFetch(uTexture, pixel, kShadowLevel).a;
+    }
+  }
+  return around + kFarShadowWeight * far;
 }
 
 void main() {

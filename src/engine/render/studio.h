@@ -20,38 +20,31 @@ inline constexpr Vec3 kDefaultToLight{-0.32f, 0.53f, -0.785f};
 /// the ground's light where the taps below add up to 1 or more, and that share of it where less.
 inline constexpr float kShadowDepth = 0.9f;
 /// What the alpha of the scene's picture holds: 0 the ground, kPieceMark a piece, and the least
-/// step that it can hold for any other opaque surface, so that a tap that filters four pixels
-/// together says how many of them show a piece whatever else they show.
+/// step that it can hold for any other opaque surface, so that a filtered tap says how much of a
+/// piece lies around it whatever else does.
 inline constexpr float kPieceMark = 1, kOtherOpaqueMark = 1.f / 255;
 
-/// A tap reads the mean mark of the four pixels around a corner, `offset` from a pixel's middle.
-struct ShadowTap {
-  Vec2 offset;
-  float weight;
-};
-namespace detail {
-/// The taps are its corner turned and mirrored every way that gives another. The nearest ring
-/// reads the eight pixels around a pixel and weighs most: right beside a piece, the ground takes
+/// The eight pixels around a pixel, one by one, weigh most: right beside a piece, the ground takes
 /// nearly all of the shadow however little of the piece lies there, as at a corner.
-struct ShadowRing {
-  Vec2 corner;
+struct ShadowTap {
+  glm::ivec2 offset;
   float weight;
 };
-inline constexpr std::array<ShadowRing, 4> kShadowRings{
-    {{{0.5f, 0.5f}, 0.3f}, {{2.5f, 0.5f}, 0.093f}, {{3.5f, 2.5f}, 0.103f}, {{5.5f, 0.5f}, 0.053f}}};
-constexpr auto ShadowTaps() {
-  std::array<ShadowTap, 28> taps{};
-  size_t count = 0;
-  for (const auto& [corner, weight] : kShadowRings) {
-    const float a = corner.x, b = corner.y;
-    const std::array<Vec2, 8> turned{
-        {{a, b}, {-b, a}, {-a, -b}, {b, -a}, {b, a}, {-a, b}, {-b, -a}, {a, -b}}};
-    for (size_t i = 0; i < (a == b ? 4 : 8); ++i) taps[count++] = {turned[i], weight};
-  }
-  return taps;
-}
-}  // namespace detail
-inline constexpr std::array<ShadowTap, 28> kShadowTaps = detail::ShadowTaps();
+inline constexpr std::array<ShadowTap, 8> kNearShadowTaps{{{{1, 0}, 0.2f},
+                                                           {{-1, 0}, 0.2f},
+                                                           {{0, 1}, 0.2f},
+                                                           {{0, -1}, 0.2f},
+                                                           {{1, 1}, 0.1f},
+                                                           {{-1, 1}, 0.1f},
+                                                           {{1, -1}, 0.1f},
+                                                           {{-1, -1}, 0.1f}}};
+/// The rest of the shadow falls off smoothly from the picture halved kShadowLevel times, pixel by
+/// pixel, each of whose pixels is the mean mark of the pixels it halves: it is read at the four
+/// corners kFarShadowReach pixels away diagonally, filtered between the nearest pixels there, each
+/// with kFarShadowWeight.
+inline constexpr int kShadowLevel = 2;
+inline constexpr float kFarShadowReach = 2, kFarShadowWeight = 0.45f;
+static_assert(kFarShadowReach == (1 << kShadowLevel) / 2, "smooth.frag reads half a pixel away");
 
 /// A colour as the screen shows it behind a grey-out of that weight, `depth` as far back as the
 /// surface steps: Veiled() in common.glsl.

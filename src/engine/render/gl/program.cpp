@@ -40,14 +40,15 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 std::string SharedFigures() {
   const auto literal = [](float value) { return fmt::format("{:.8f}", value); };
   std::string taps;
-  for (const auto& [offset, weight] : kShadowTaps) {
-    taps += fmt::format("{}vec3({}, {}, {})", taps.empty() ? "" : ", ", literal(offset.x),
-                        literal(offset.y), literal(weight));
+  for (const auto& [offset, weight] : kNearShadowTaps) {
+    taps += fmt::format("{}vec3({}, {}, {})", taps.empty() ? "" : ", ", offset.x, offset.y,
+                        literal(weight));
   }
   return fmt::format(
       "#define kPieceMark {}\n#define kOtherOpaqueMark {}\n#define kShadowDepth {}\n"
-      "#define SHADOW_TAPS {}\n",
-      literal(kPieceMark), literal(kOtherOpaqueMark), literal(kShadowDepth), taps);
+      "#define NEAR_SHADOW_TAPS {}\n#define kShadowLevel {}\n#define kFarShadowWeight {}\n",
+      literal(kPieceMark), literal(kOtherOpaqueMark), literal(kShadowDepth), taps, kShadowLevel,
+      literal(kFarShadowWeight));
 }
 
 }  // namespace
