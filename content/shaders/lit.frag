@@ -77,5 +77,5 @@ void main() {
   float depth = mix(kPaintDepth, kMetalDepth, metallic);
   oColor = vec4(Veiled(shown, depth), 1.0) * vColor.a;
   // What an opaque surface leaves for smooth.frag in the alpha (Renderer's Clear()).
-  if (uOpaque > 0.5) oColor.a = 0.5 + 0.5 * vFinish.w;
+  if (uOpaque > 0.5) oColor.a = mix(kOtherOpaqueMark, kPieceMark, vFinish.w);
 }

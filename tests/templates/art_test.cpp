@@ -320,5 +320,52 @@ TEST(Art, EveryNutStandsApartFromEveryGroundAlongItsSilhouette) {
   EXPECT_EQ(table, "") << "pairs that do not stand apart by " << kApart;
 }
 
+// A shadow two pixels wide and all but black read as an ink line around every nut; it fades out
+// over some six pixels instead, each farther ring of the ground lighter than the one inside it,
+// with no step between two rings larger than the one from the silhouette's ring to the next.
+TEST(Art, TheShadowAroundANutFadesOutOverSeveralPixels) {
+  constexpr int kSize = 96, kRings = 9;
+  const Color navy = Color::Hex(0x2A3A5E);
+  for (std::string_view skin : {"Classic", "Flower", "Candy"}) {
+    SCOPED_TRACE(skin);
+    const Model nut = NutModel(skin, 1);
+    const StillPart part{nut.mesh, nut.material, glm::mat4_cast(Euler(kSeatedRotation))};
+    const Texture alone = RenderStill(std::array{part}, Euler(20, 0, 0), {kSize, kSize}, 0.8f);
+    const Texture seen = RenderStill(std::array{part}, Euler(20, 0, 0), {kSize, kSize}, 0.8f, navy);
+    // How many pixels, across or along a diagonal, each pixel lies from the nut.
+    std::vector<int> away(kSize * kSize, kRings);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        if (alone.pixels[(y * kSize + x) * 4 + 3] < 128) continue;
+        for (int dy = 1 - kRings; dy < kRings; ++dy) {
+          for (int dx = 1 - kRings; dx < kRings; ++dx) {
+            const int ax = x + dx, ay = y + dy;
+            if (ax < 0 || ay < 0 || ax >= kSize || ay >= kSize) continue;
+            int& ring = away[ay * kSize + ax];
+            ring = std::min(ring, std::max(std::abs(dx), std::abs(dy)));
+          }
+        }
+      }
+    }
+    std::array<float, kRings + 1> sum{}, count{};
+    for (int i = 0; i < kSize * kSize; ++i) {
+      sum[away[i]] += SeenNut::Lightness(&seen.pixels[i * 4]);
+      ++count[away[i]];
+    }
+    std::vector<float> rings;
+    for (int ring = 1; ring <= kRings; ++ring) rings.push_back(sum[ring] / count[ring]);
+    // The last ring holds the ground farther out too.
+    const float ground = rings.back();
+    EXPECT_NEAR(rings[rings.size() - 2], ground, 0.002f) << "the shadow ends within eight pixels";
+    EXPECT_LT(rings[3], ground - 0.02f) << "the shadow reaches four pixels out";
+    for (size_t ring = 1; ring < rings.size(); ++ring) {
+      EXPECT_GE(rings[ring], rings[ring - 1] - 0.001f) << "ring " << ring + 1;
+      if (ring > 1) {
+        EXPECT_LE(rings[ring] - rings[ring - 1], rings[1] - rings[0]);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pellow::test

@@ -156,19 +156,70 @@ Texture Picture(const std::vector<Triangle>& triangles, glm::ivec2 size,
       }
     }
   }
+  // The mark that each pixel leaves in the alpha of the scene's picture (Renderer's Clear()).
+  std::vector<float> marks(size.x * size.y);
+  std::vector<uint8_t> grounds(size.x * size.y);
+  if (ground) {
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const Shows shows = ShownAt(samples, size, {x, y});
+        grounds[y * size.x + x] = shows == Shows::Ground;
+        marks[y * size.x + x] = shows == Shows::Piece   ? kPieceMark
+                                : shows == Shows::Other ? kOtherOpaqueMark
+                                                        : 0;
+      }
+    }
+  }
+  // The halved levels of the marks, as the screen makes them: each pixel the mean of four.
+  std::vector<std::vector<float>> levels{std::move(marks)};
+  std::vector<glm::ivec2> sizes{size};
+  for (int level = 1; level <= kShadowLevel; ++level) {
+    const glm::ivec2 above = sizes.back(), half = glm::max(above / 2, 1);
+    const std::vector<float>& from = levels.back();
+    std::vector<float> halved(half.x * half.y);
+    for (int y = 0; y < half.y; ++y) {
+      for (int x = 0; x < half.x; ++x) {
+        float sum = 0;
+        for (int i = 0; i < 4; ++i) {
+          const glm::ivec2 at = glm::min(glm::ivec2(2 * x + i % 2, 2 * y + i / 2), above - 1);
+          sum += from[at.y * above.x + at.x];
+        }
+        halved[y * half.x + x] = sum / 4;
+      }
+    }
+    levels.push_back(std::move(halved));
+    sizes.push_back(half);
+  }
+  // What the screen's filter reads at a point of a level, in pixels of the picture from its top
+  // left: the four nearest pixels of that level weighed by their nearness, the edge's beyond it.
+  const auto markAt = [&](Vec2 point, int level) {
+    const glm::ivec2 levelSize = sizes[level];
+    const Vec2 at = point / float(1 << level) - 0.5f;
+    const Vec2 first = glm::floor(at), part = at - first;
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) {
+      const glm::ivec2 step(i % 2, i / 2);
+      const glm::ivec2 pixel = glm::clamp(glm::ivec2(first) + step, glm::ivec2(0), levelSize - 1);
+      const Vec2 weight = glm::mix(1.f - part, part, Vec2(step));
+      sum += weight.x * weight.y * levels[level][pixel.y * levelSize.x + pixel.x];
+    }
+    return sum;
+  };
   return std::move(*PaintTexture(size.x, size.y, [&](Vec2 uv) {
     const glm::ivec2 pixel = uv * Vec2(size);
     const Color own = Resolve(samples, fineSize.x, pixel);
     if (!ground) return own;
     const Color shown = (own * own.a + ground(pixel) * (1 - own.a)).WithAlpha(1);
-    if (ShownAt(samples, size, pixel) != Shows::Ground) return shown;
+    if (!grounds[pixel.y * size.x + pixel.x]) return shown;
     float around = 0;
-    for (const auto& [offset, weight] : kShadowTaps) {
-      around += weight * float(ShownAt(samples, size, pixel + offset) == Shows::Piece);
+    const Vec2 middle = Vec2(pixel) + 0.5f;
+    for (const auto& [offset, weight] : kNearShadowTaps) {
+      around += weight * markAt(middle + Vec2(offset), 0);
     }
-    const float shadow =
-        kShadowDepth * glm::smoothstep(0.f, 1.f, std::min(around / kCoverForFull, 1.f));
-    return (shown * (1 - shadow)).WithAlpha(1);
+    for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+      around += kFarShadowWeight * markAt(middle + kFarShadowReach * corner, kShadowLevel);
+    }
+    return (shown * (1 - kShadowDepth * std::min(around, 1.f))).WithAlpha(1);
   }));
 }
 

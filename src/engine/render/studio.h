@@ -6,6 +6,8 @@
 // is close to sRGB and far cheaper. content/shaders/lit.frag does what Shade() does.
 #pragma once
 
+#include <array>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -14,25 +16,35 @@ namespace engine {
 inline constexpr Vec3 kDefaultToLight{-0.32f, 0.53f, -0.785f};
 
 /// The screen lays a soft shadow on the ground close around the pieces (Material::castsShadow,
-/// smooth.frag): it takes kShadowDepth of the ground's light beside a piece, where the pixels of a
-/// piece at these offsets and with these weights add up to kCoverForFull, and less farther out.
-inline constexpr float kShadowDepth = 0.9f, kCoverForFull = 0.15f;
+/// smooth.frag), darkest at their silhouette and gone some six pixels out. It takes kShadowDepth of
+/// the ground's light where the taps below add up to 1 or more, and that share of it where less.
+inline constexpr float kShadowDepth = 0.9f;
+/// What the alpha of the scene's picture holds: 0 the ground, kPieceMark a piece, and the least
+/// step that it can hold for any other opaque surface, so that a filtered tap says how much of a
+/// piece lies around it whatever else does.
+inline constexpr float kPieceMark = 1, kOtherOpaqueMark = 1.f / 255;
+
+/// The eight pixels around a pixel, one by one, weigh most: right beside a piece, the ground takes
+/// nearly all of the shadow however little of the piece lies there, as at a corner.
 struct ShadowTap {
   glm::ivec2 offset;
   float weight;
 };
-inline constexpr std::array<ShadowTap, 12> kShadowTaps{{{{1, 0}, 0.1f},
-                                                        {{-1, 0}, 0.1f},
-                                                        {{0, 1}, 0.1f},
-                                                        {{0, -1}, 0.1f},
-                                                        {{1, 1}, 0.05f},
-                                                        {{-1, 1}, 0.05f},
-                                                        {{1, -1}, 0.05f},
-                                                        {{-1, -1}, 0.05f},
-                                                        {{2, 0}, 0.05f},
-                                                        {{-2, 0}, 0.05f},
-                                                        {{0, 2}, 0.05f},
-                                                        {{0, -2}, 0.05f}}};
+inline constexpr std::array<ShadowTap, 8> kNearShadowTaps{{{{1, 0}, 0.2f},
+                                                           {{-1, 0}, 0.2f},
+                                                           {{0, 1}, 0.2f},
+                                                           {{0, -1}, 0.2f},
+                                                           {{1, 1}, 0.1f},
+                                                           {{-1, 1}, 0.1f},
+                                                           {{1, -1}, 0.1f},
+                                                           {{-1, -1}, 0.1f}}};
+/// The rest of the shadow falls off smoothly from the picture halved kShadowLevel times, pixel by
+/// pixel, each of whose pixels is the mean mark of the pixels it halves: it is read at the four
+/// corners kFarShadowReach pixels away diagonally, filtered between the nearest pixels there, each
+/// with kFarShadowWeight.
+inline constexpr int kShadowLevel = 2;
+inline constexpr float kFarShadowReach = 2, kFarShadowWeight = 0.45f;
+static_assert(kFarShadowReach == (1 << kShadowLevel) / 2, "smooth.frag reads half a pixel away");
 
 /// A colour as the screen shows it behind a grey-out of that weight, `depth` as far back as the
 /// surface steps: Veiled() in common.glsl.

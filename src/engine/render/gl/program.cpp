@@ -1,7 +1,10 @@
 #include "engine/render/gl/program.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/errors.h"
 #include "engine/io/files.h"
+#include "engine/render/studio.h"
 
 namespace engine::gl {
 namespace {
@@ -33,12 +36,27 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
   Require<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
 }
 
+/// The figures that the shaders share with their twin in C++ (studio.h), as GLSL.
+std::string SharedFigures() {
+  const auto literal = [](float value) { return fmt::format("{:.8f}", value); };
+  std::string taps;
+  for (const auto& [offset, weight] : kNearShadowTaps) {
+    taps += fmt::format("{}vec3({}, {}, {})", taps.empty() ? "" : ", ", offset.x, offset.y,
+                        literal(weight));
+  }
+  return fmt::format(
+      "#define kPieceMark {}\n#define kOtherOpaqueMark {}\n#define kShadowDepth {}\n"
+      "#define NEAR_SHADOW_TAPS {}\n#define kShadowLevel {}\n#define kFarShadowWeight {}\n",
+      literal(kPieceMark), literal(kOtherOpaqueMark), literal(kShadowDepth), taps, kShadowLevel,
+      literal(kFarShadowWeight));
+}
+
 }  // namespace
 
 Program::Program(const std::filesystem::path& folder, const char* vertexFile,
                  const char* fragmentFile, const std::string& defines) {
   const std::string opening =
-      "#version 300 es\n" + defines + "\n" + ReadShader(folder / "common.glsl");
+      "#version 300 es\n" + SharedFigures() + defines + "\n" + ReadShader(folder / "common.glsl");
   _vertexSource = opening + ReadShader(folder / vertexFile);
   _fragmentSource = opening + ReadShader(folder / fragmentFile);
 }

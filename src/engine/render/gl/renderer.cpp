@@ -16,9 +16,10 @@ Vec3 Greyed(Color color, float weight) {
 }
 
 /// In the scene's picture, the alpha of a pixel says what it shows, for the shadow that smooth.frag
-/// lays on the ground around the pieces: 0 the ground, which a clear leaves; 1 a piece, which casts
-/// the shadow (Material::castsShadow); 0.5 any other opaque surface. Nothing that is blended over
-/// them, see-through or a particle, changes what it says. In the window, alpha is opaque.
+/// lays on the ground around the pieces: 0 the ground, which a clear leaves; kPieceMark a piece,
+/// which casts the shadow (Material::castsShadow); kOtherOpaqueMark any other opaque surface
+/// (studio.h). Nothing that is blended over them, see-through or a particle, changes what it says.
+/// In the window, alpha is opaque.
 void Clear(const CameraPass& pass, bool intoScene) {
   if (pass.clearFlags == ClearFlags::Nothing) return;
   const Vec3 color = Greyed(pass.backgroundColor, pass.greyOut);

@@ -9,6 +9,7 @@
 
 #include "engine/render/gl/handle.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/studio.h"
 
 namespace engine::gl {
 
@@ -22,8 +23,12 @@ class SceneTarget {
   void Show();
 
  private:
-  Program _smooth;
+  /// Makes the levels of the picture that the shadow around the pieces reads (studio.h).
+  void Halve();
+
+  Program _smooth, _halve;
   FramebufferHandle _framebuffer;
+  FramebufferHandle _halved[kShadowLevel];
   TextureHandle _color;
   RenderbufferHandle _depth;
   VertexArrayHandle _noVertices;
