@@ -9,6 +9,7 @@
 #include "engine/render/studio.h"
 #include "engine/ui/canvas.h"
 #include "support/driver.h"
+#include "support/oklab.h"
 
 namespace pellow::test {
 namespace {
@@ -153,17 +154,7 @@ class ShiningFaces {
 
   static Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
-  /// OKLab of a colour as the screen shows it.
-  static Vec3 Lab(Vec3 shown) {
-    const Vec3 c = glm::mix(shown / 12.92f, glm::pow((shown + 0.055f) / 1.055f, Vec3(2.4f)),
-                            glm::step(Vec3(0.04045f), shown));
-    const float l = std::cbrt(0.4122214708f * c.r + 0.5363325363f * c.g + 0.0514459929f * c.b);
-    const float m = std::cbrt(0.2119034982f * c.r + 0.6806995451f * c.g + 0.1073969566f * c.b);
-    const float s = std::cbrt(0.0883024619f * c.r + 0.2817188376f * c.g + 0.6299787005f * c.b);
-    return {0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s,
-            1.9779984951f * l - 2.4285922050f * m + 0.4505937099f * s,
-            0.0259040371f * l + 0.7827717662f * m - 0.8086757660f * s};
-  }
+  static Vec3 Lab(Vec3 shown) { return OkLab(shown); }
 
   /// How far the hue of `after` lies from that of `before`, in degrees.
   static float HueShift(Vec3 before, Vec3 after) {

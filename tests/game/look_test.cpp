@@ -17,6 +17,7 @@
 #include "puzzle/view/piece_container_view.h"
 #include "puzzle/view/piece_view.h"
 #include "puzzle/view/stage_position_view.h"
+#include "support/oklab.h"
 
 namespace pellow::test {
 namespace {
@@ -24,18 +25,7 @@ namespace {
 using Rozev::SortPuzzle::PieceContainerView;
 using Rozev::SortPuzzle::PieceView;
 
-/// OKLab of a pixel as the screen shows it.
-Vec3 Lab(glm::ivec3 rgb) {
-  Vec3 c = Vec3(rgb) / 255.f;
-  c = glm::mix(c / 12.92f, glm::pow((c + 0.055f) / 1.055f, Vec3(2.4f)),
-               glm::step(Vec3(0.04045f), c));
-  const float l = std::cbrt(0.4122214708f * c.r + 0.5363325363f * c.g + 0.0514459929f * c.b);
-  const float m = std::cbrt(0.2119034982f * c.r + 0.6806995451f * c.g + 0.1073969566f * c.b);
-  const float s = std::cbrt(0.0883024619f * c.r + 0.2817188376f * c.g + 0.6299787005f * c.b);
-  return {0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s,
-          1.9779984951f * l - 2.4285922050f * m + 0.4505937099f * s,
-          0.0259040371f * l + 0.7827717662f * m - 0.8086757660f * s};
-}
+Vec3 Lab(glm::ivec3 rgb) { return OkLab(rgb); }
 
 Vec3 Lab(uint32_t rgb) { return Lab(glm::ivec3(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255)); }
 

@@ -12,6 +12,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/still.h"
 #include "engine/ui/sprite.h"
+#include "support/oklab.h"
 #include "templates/art/art.h"
 #include "templates/art/backgrounds.h"
 #include "templates/art/catalogue.h"
@@ -144,15 +145,7 @@ struct SeenNut {
     return 0;
   }
 
-  static float Lightness(const uint8_t* rgb) {
-    Vec3 c{rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f};
-    c = glm::mix(c / 12.92f, glm::pow((c + 0.055f) / 1.055f, Vec3(2.4f)),
-                 glm::step(Vec3(0.04045f), c));
-    const float l = std::cbrt(0.4122214708f * c.r + 0.5363325363f * c.g + 0.0514459929f * c.b);
-    const float m = std::cbrt(0.2119034982f * c.r + 0.6806995451f * c.g + 0.1073969566f * c.b);
-    const float s = std::cbrt(0.0883024619f * c.r + 0.2817188376f * c.g + 0.6299787005f * c.b);
-    return 0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s;
-  }
+  static float Lightness(const uint8_t* rgb) { return OkLab(glm::ivec3(rgb[0], rgb[1], rgb[2])).x; }
 
   static float Mean(const std::vector<float>& values) {
     float sum = 0;
